@@ -1,0 +1,152 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Math.h"
+#include "engine/Handle.h"
+#include "engine/Object.h"
+
+namespace wimbly {
+
+struct PointerEvent;
+
+// What a component declares to the template that makes it: its fields, which the template sets
+// by attribute or, for references, by the id of an object; and its handlers, which the
+// template's events call by name. A reference that the template leaves unset is an error unless
+// declared optional; a plain value keeps its default.
+//
+//   void Bind(Binder& b) override {
+//       BaseStage::Bind(b);
+//       b.Field("m_pigImage", m_pigImage);
+//       b.Handler("OnPigFacePointerDown", &Stage097::OnPigFacePointerDown);
+//   }
+class Binder {
+public:
+    using Setter = std::function<bool(std::string_view text)>;
+    using ObjectSetter = std::function<std::string(Object* object)>;  // an error, or empty
+    using HandlerCall = std::function<void(PointerEvent* event, Object* argument)>;
+
+    virtual ~Binder() = default;
+
+    template <class T>
+    void Field(std::string_view name, T& field) {
+        Declare(name, field, false);
+    }
+    template <class T>
+    void Optional(std::string_view name, T& field) {
+        Declare(name, field, true);
+    }
+
+    template <class C>
+    void Handler(std::string_view name, void (C::*method)()) {
+        C* self = Self<C>();
+        BindHandler(name, [self, method](PointerEvent*, Object*) { (self->*method)(); });
+    }
+    template <class C>
+    void Handler(std::string_view name, void (C::*method)(PointerEvent&)) {
+        C* self = Self<C>();
+        BindHandler(name, [self, method](PointerEvent* event, Object*) {
+            PointerEvent none;
+            (self->*method)(event ? *event : none);
+        });
+    }
+    // The template names the object to pass, or else the object that raised the event.
+    template <class C>
+    void Handler(std::string_view name, void (C::*method)(Object&)) {
+        C* self = Self<C>();
+        BindHandler(name, [self, method](PointerEvent*, Object* argument) {
+            if (argument) (self->*method)(*argument);
+        });
+    }
+
+    // The component being bound.
+    virtual Component& Target() = 0;
+
+protected:
+    virtual void BindValue(std::string_view name, Setter set) = 0;
+    virtual void BindObject(std::string_view name, ObjectSetter set, bool optional) = 0;
+    virtual void BindObjects(std::string_view name, std::function<std::string(Object*)> add,
+                             bool optional) = 0;
+    virtual void BindHandler(std::string_view name, HandlerCall call) = 0;
+
+private:
+    template <class C>
+    C* Self() {
+        return static_cast<C*>(&Target());
+    }
+
+    template <class T>
+    static std::string SetReference(Ref<T>& field, Object* object) {
+        if constexpr (std::is_same_v<T, Object>) {
+            field = object;
+            return {};
+        } else {
+            T* component = object ? object->Get<T>() : nullptr;
+            if (object && !component) return "has no such component";
+            field = component;
+            return {};
+        }
+    }
+
+    template <class T>
+    void Declare(std::string_view name, Ref<T>& field, bool optional) {
+        BindObject(name, [&field](Object* object) { return SetReference(field, object); },
+                   optional);
+    }
+    template <class T>
+    void Declare(std::string_view name, std::vector<Ref<T>>& field, bool optional) {
+        BindObjects(
+            name,
+            [&field](Object* object) {
+                Ref<T> item;
+                std::string error = SetReference(item, object);
+                if (error.empty()) field.push_back(item);
+                return error;
+            },
+            optional);
+    }
+    void Declare(std::string_view name, bool& field, bool) { BindValue(name, ParseInto(field)); }
+    void Declare(std::string_view name, int& field, bool) { BindValue(name, ParseInto(field)); }
+    void Declare(std::string_view name, float& field, bool) { BindValue(name, ParseInto(field)); }
+    void Declare(std::string_view name, std::string& field, bool) {
+        BindValue(name, ParseInto(field));
+    }
+    void Declare(std::string_view name, Vec2& field, bool) { BindValue(name, ParseInto(field)); }
+    void Declare(std::string_view name, Vec3& field, bool) { BindValue(name, ParseInto(field)); }
+    void Declare(std::string_view name, Color& field, bool) { BindValue(name, ParseInto(field)); }
+    void Declare(std::string_view name, std::vector<int>& field, bool) {
+        BindValue(name, ParseInto(field));
+    }
+    void Declare(std::string_view name, std::vector<std::string>& field, bool) {
+        BindValue(name, ParseInto(field));
+    }
+    template <class E>
+        requires std::is_enum_v<E>
+    void Declare(std::string_view name, E& field, bool) {
+        BindValue(name, [&field](std::string_view text) {
+            int value = 0;
+            if (!ParseInto(value)(text)) return false;
+            field = static_cast<E>(value);
+            return true;
+        });
+    }
+
+public:
+    // Readers of attribute text, shared with the template loader.
+    static Setter ParseInto(bool& field);
+    static Setter ParseInto(int& field);
+    static Setter ParseInto(float& field);
+    static Setter ParseInto(std::string& field);
+    static Setter ParseInto(Vec2& field);
+    static Setter ParseInto(Vec3& field);
+    static Setter ParseInto(Color& field);
+    static Setter ParseInto(std::vector<int>& field);
+    static Setter ParseInto(std::vector<std::string>& field);
+};
+
+}  // namespace wimbly

@@ -1,0 +1,279 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Render.h"
+#include "platform/Display.h"
+
+namespace wimbly {
+
+namespace {
+World* current = nullptr;
+}
+
+World& World::Current() { return *current; }
+World* World::CurrentOrNull() { return current; }
+
+World::World(Platform& platform, uint32_t seed) : platform_(platform), random_(seed) {
+    root_ = std::make_unique<Object>(*this, "");
+    root_->activeInHierarchy_ = true;
+    auto main = std::make_unique<Camera>();
+    main->name = "Main Camera";
+    auto top = std::make_unique<Camera>();
+    top->name = "Top Camera";
+    top->depth = 1;
+    cameras_.push_back(std::move(main));
+    cameras_.push_back(std::move(top));
+    pointers_ = std::make_unique<PointerSystem>(*this);
+    if (!current) current = this;
+}
+
+World::~World() {
+    // Components are told of their end while the world still stands.
+    World* outer = current;
+    current = this;
+    root_->MarkDestroying();
+    ForEachComponent(
+        [](Component& component) {
+            component.destroying_ = true;
+            component.OnDestroy();
+        },
+        true);
+    routines_.StopAll(nullptr);
+    pointers_.reset();
+    physics_.reset();
+    root_.reset();
+    current = outer == this ? nullptr : outer;
+}
+
+int World::RandomRange(int min, int max) {
+    if (max <= min) return min;
+    return std::uniform_int_distribution<int>(min, max - 1)(random_);
+}
+
+float World::RandomRange(float min, float max) {
+    if (max <= min) return min;
+    return std::uniform_real_distribution<float>(min, max)(random_);
+}
+
+void World::SetPhysics(std::unique_ptr<PhysicsSystem> physics) { physics_ = std::move(physics); }
+
+Object& World::Create(std::string name, Object* parent) {
+    if (!parent) parent = root_.get();
+    auto object = std::make_unique<Object>(*this, std::move(name));
+    Object& created = *object;
+    created.parent_ = parent;
+    parent->children_.push_back(std::move(object));
+    created.UpdateActivity(parent->activeInHierarchy_);
+    MarkChanged();
+    return created;
+}
+
+void World::Destroy(Object& object) {
+    if (object.destroying_ || &object == root_.get()) return;
+    // Components hear of it now, so that nothing reaches them during the rest of the frame.
+    object.SetActive(false);
+    object.MarkDestroying();
+    pendingDestroy_.push_back(&object);
+    MarkChanged();
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroying_) return;
+    if (component.enabledCalled_) {
+        component.enabledCalled_ = false;
+        component.OnDisable();
+    }
+    component.destroying_ = true;
+    pendingComponentDestroy_.push_back(&component);
+    MarkChanged();
+}
+
+Object* World::Find(std::string_view nameOrId) const { return root_->FindDeep(nameOrId); }
+
+void World::Register(Component& component) {
+    if (!component.started_) pendingStart_.emplace_back(&component);
+}
+
+void World::AtEndOfFrame(std::function<void()> action) { endOfFrame_.push_back(std::move(action)); }
+
+void World::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    ForEachComponent([&](Component& component) { component.OnApplicationPause(paused); }, false);
+}
+
+void World::ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive) {
+    std::vector<Component*> all;
+    root_->GetAllInChildren(all, includeInactive);
+    std::vector<Ref<Component>> handles(all.begin(), all.end());
+    for (auto& handle : handles) {
+        Component* component = handle.Get();
+        if (!component) continue;
+        if (!includeInactive && !component->IsActiveAndEnabled()) continue;
+        call(*component);
+    }
+}
+
+void World::HandleInput() {
+    input_.BeginFrame();
+    input_.SetAcceleration(platform_.device.Acceleration());
+    for (auto& event : platform_.device.PollInput()) {
+        if (auto* touch = std::get_if<TouchInput>(&event)) {
+            switch (touch->kind) {
+                case TouchInput::Kind::Down:
+                    input_.FingerDown(touch->finger, touch->position);
+                    pointers_->Down(touch->finger, touch->position);
+                    break;
+                case TouchInput::Kind::Move:
+                    input_.FingerMoved(touch->finger, touch->position);
+                    pointers_->Move(touch->finger, touch->position);
+                    break;
+                case TouchInput::Kind::Up:
+                case TouchInput::Kind::Cancel: {
+                    const bool cancelled = touch->kind == TouchInput::Kind::Cancel;
+                    input_.FingerUp(touch->finger, touch->position, cancelled);
+                    pointers_->Up(touch->finger, touch->position, cancelled);
+                    break;
+                }
+            }
+        } else if (auto* key = std::get_if<KeyInput>(&event)) {
+            if (*key == KeyInput::Back) input_.PressBack();
+            if (*key == KeyInput::Help) input_.PressHelp();
+            pointers_->Key(*key);
+        } else if (auto* text = std::get_if<TextInput>(&event)) {
+            pointers_->Text(text->text);
+        } else if (auto* lifecycle = std::get_if<LifecycleInput>(&event)) {
+            switch (*lifecycle) {
+                case LifecycleInput::Pause: SetPaused(true); break;
+                case LifecycleInput::Resume: SetPaused(false); break;
+                case LifecycleInput::Quit: quit_ = true; break;
+            }
+        }
+    }
+    pointers_->EndInput();
+}
+
+void World::StartPending() {
+    // Components enabled by a Start are started in the same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* component = pendingStart_[i].Get();
+        if (!component || component->started_ || !component->IsActiveAndEnabled()) continue;
+        component->started_ = true;
+        component->Start();
+    }
+    std::erase_if(pendingStart_, [](const Ref<Component>& handle) {
+        return !handle || handle->started_;
+    });
+}
+
+bool World::Step() {
+    World* outer = current;
+    current = this;
+    ++frame_;
+    realTime_ += kFrameSeconds;
+    if (!paused_) gameTime_ += kFrameSeconds * timeScale_;
+    routines_.gameTime = gameTime_;
+    routines_.realTime = realTime_;
+
+    HandleInput();
+    StartPending();
+
+    if (!paused_) {
+        physicsDebt_ += kFrameSeconds * timeScale_;
+        while (physicsDebt_ >= kPhysicsSeconds - 1e-9) {
+            physicsDebt_ -= kPhysicsSeconds;
+            ForEachComponent([](Component& component) { component.FixedUpdate(); }, false);
+            if (physics_) physics_->Step(float(kPhysicsSeconds));
+            routines_.Resume(Wait::Kind::FixedStep);
+        }
+    }
+
+    ForEachComponent([](Component& component) {
+        if (component.started_) component.Update();
+    }, false);
+    // Tweens come before the routines so that a tween lands on its target before a wait of the
+    // same length resumes.
+    tweensBusy_ = tweens_.Busy();
+    tweens_.Update(gameTime_, realTime_);
+    routines_.Resume(Wait::Kind::NextFrame);
+    ForEachComponent([](Component& component) {
+        if (component.started_) component.LateUpdate();
+    }, false);
+    pointers_->EndFrame();
+    routines_.Resume(Wait::Kind::EndOfFrame);
+    for (size_t i = 0; i < endOfFrame_.size(); ++i) {
+        auto action = std::move(endOfFrame_[i]);
+        action();
+    }
+    endOfFrame_.clear();
+    DestroyPending();
+    if (releaseUnused_) {
+        releaseUnused_ = false;
+        platform_.display.ReleaseUnused();
+    }
+    current = outer ? outer : this;
+    return !quit_;
+}
+
+void World::DestroyPending() {
+    // Destruction may destroy more; run until nothing is left.
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        auto components = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (Component* component : components) {
+            if (physics_) physics_->Forget(*component);
+            routines_.StopAll(component);
+            component->OnDestroy();
+            component->EndLifetime();
+            auto& list = component->object_->components_;
+            std::erase_if(list, [&](const auto& owned) { return owned.get() == component; });
+        }
+        auto listed = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        // An object destroyed with its parent goes with the parent.
+        std::vector<Object*> objects;
+        for (Object* object : listed) {
+            const bool underAnother = std::any_of(listed.begin(), listed.end(), [&](Object* other) {
+                return other != object && object->IsDescendantOf(*other);
+            });
+            if (!underAnother) objects.push_back(object);
+        }
+        for (Object* object : objects) {
+            std::vector<Component*> all;
+            std::function<void(Object&)> gather = [&](Object& o) {
+                for (auto& component : o.components_) all.push_back(component.get());
+                for (auto& child : o.children_) gather(*child);
+            };
+            gather(*object);
+            for (Component* component : all) {
+                if (physics_) physics_->Forget(*component);
+                routines_.StopAll(component);
+                tweens_.Kill(component->GetObject());
+                component->destroying_ = true;
+                component->OnDestroy();
+                component->EndLifetime();
+            }
+            Object* parent = object->parent_;
+            if (!parent) continue;
+            auto& siblings = parent->children_;
+            auto it = std::find_if(siblings.begin(), siblings.end(),
+                                   [&](const auto& child) { return child.get() == object; });
+            if (it != siblings.end()) {
+                auto owned = std::move(*it);
+                siblings.erase(it);
+            }
+        }
+    }
+}
+
+Frame World::Draw() { return Collect(*this, true, false).frame; }
+
+void World::Present() {
+    if (changes_ == drawnChanges_ && !tweensBusy_ && !tweens_.Busy()) return;
+    drawnChanges_ = changes_;
+    platform_.display.Present(Draw());
+}
+
+}  // namespace wimbly
