@@ -14,7 +14,10 @@ struct HttpRequest {
     std::string url;
     HttpFields headers;
     std::optional<std::string> body;  // makes it a POST
-    float timeoutSeconds = 20;
+    float timeoutSeconds = 20;        // for the whole exchange, redirects included
+    // Credentials are never sent to another host on a redirect. Names like Authorization, Cookie,
+    // api_key or *token* count as credentials anyway; list any other header that does here.
+    std::vector<std::string> sensitiveHeaders;
 };
 
 struct HttpReply {
