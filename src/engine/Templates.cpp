@@ -359,7 +359,7 @@ private:
     }
 
     Object* BuildObject(const pugi::xml_node& node, Object* parent, Scope& scope, bool isRoot) {
-        const std::string_view tag = node.name();
+        const std::string tag = node.name();
         if (tag == "Include") return BuildInclude(node, parent, scope);
         auto attributes = Attributes(scope, node);
         auto value = [&](std::string_view name) -> const std::string* {
@@ -411,7 +411,7 @@ private:
         if (!object) return nullptr;
         // The include's own attributes place and name the included root.
         for (auto& attribute : node.attributes()) {
-            const std::string_view key = attribute.name();
+            const std::string key = attribute.name();
             if (key == "src") continue;
             if (key == "id") {
                 object->SetId(attribute.value());
@@ -580,7 +580,7 @@ private:
             if (key == "slice") {
                 const auto n = Numbers(text);
                 if (n.size() != 8) return bad();
-                return image->SetSlice({n[0], n[1], n[2], n[3]}, {n[4], n[5], n[6], n[7]});
+                return image->SetSlice(glm::vec4(n[0], n[1], n[2], n[3]), glm::vec4(n[4], n[5], n[6], n[7]));
             }
             if (key == "scroll") {
                 auto v = ReadVec2(text);
@@ -595,8 +595,7 @@ private:
         if (label) {
             if (key == "text") return label->SetText(text);
             if (key == "term") {
-                auto* localization = Localization::CurrentOrNull();
-                if (!localization || !localization->Has(text))
+                if (!Localization::Current().Has(text))
                     Error(scope, node, fmt::format("no text for the term \"{}\"", text));
                 return label->SetTerm(text);
             }

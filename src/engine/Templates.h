@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/Object.h"
+
 namespace wimbly {
 
 class Component;
@@ -62,9 +64,10 @@ public:
     void Clear();
 
     struct Document;
+    // The parsed file, kept for further instances.
+    const Document* Load(std::string_view path, std::string* error);
 
 private:
-    const Document* Load(std::string_view path, std::string* error);
 
     World& world_;
     std::filesystem::path assets_;

@@ -225,7 +225,7 @@ void World::DestroyPending() {
         for (Component* component : components) {
             if (physics_) physics_->Forget(*component);
             routines_.StopAll(component);
-            component->OnDestroy();
+            if (component->awoken_) component->OnDestroy();
             component->EndLifetime();
             auto& list = component->object_->components_;
             std::erase_if(list, [&](const auto& owned) { return owned.get() == component; });
@@ -252,7 +252,7 @@ void World::DestroyPending() {
                 routines_.StopAll(component);
                 tweens_.Kill(component->GetObject());
                 component->destroying_ = true;
-                component->OnDestroy();
+                if (component->awoken_) component->OnDestroy();
                 component->EndLifetime();
             }
             Object* parent = object->parent_;

@@ -11,7 +11,7 @@ namespace wimbly {
 namespace {
 
 // One unit of wrapping: a word with the spaces after it, or a single wide character.
-struct Token {
+struct Piece {
     std::string text;
     Color color;
     bool tinted = false;
@@ -34,10 +34,10 @@ bool IsWide(std::string_view character) {
     return lead >= 0xE2;
 }
 
-std::vector<Token> Tokenise(std::string_view text, Color base) {
-    std::vector<Token> tokens;
+std::vector<Piece> Tokenise(std::string_view text, Color base) {
+    std::vector<Piece> tokens;
     std::vector<Color> colours{base};
-    Token current{"", base, false};
+    Piece current{"", base, false};
     auto flush = [&](bool breakAfter) {
         if (current.text.empty()) return;
         current.breakAfter = breakAfter;
@@ -102,26 +102,21 @@ std::string_view TrimEnd(std::string_view text) {
 }  // namespace
 
 void Text::Awake() {
-    if (auto* localization = Localization::CurrentOrNull()) {
-        Ref<Text> self(this);
-        languageSubscription_ = localization->Subscribe([self] {
-            if (self) self->Refresh();
-        });
-    }
+    Ref<Text> self(this);
+    languageSubscription_ = Localization::Current().Subscribe([self] {
+        if (self) self->Refresh();
+    });
     Refresh();
 }
 
 void Text::OnDestroy() {
-    if (auto* localization = Localization::CurrentOrNull(); localization && languageSubscription_)
-        localization->Unsubscribe(languageSubscription_);
+    if (languageSubscription_) Localization::Current().Unsubscribe(languageSubscription_);
     languageSubscription_ = 0;
 }
 
 void Text::Refresh() {
     if (term_.empty()) return;
-    auto* localization = Localization::CurrentOrNull();
-    if (!localization) return;
-    if (auto text = localization->Get(term_)) {
+    if (auto text = Localization::Current().Get(term_)) {
         text_ = *text;
         dirty_ = true;
         if (IsAttached()) GetWorld().MarkChanged();
@@ -172,7 +167,7 @@ void Text::SetLineSpacing(float factor) {
 std::vector<Text::Line> Text::Wrap(float size, float width) {
     auto& display = GetWorld().GetPlatform().display;
     std::vector<Line> lines(1);
-    for (const Token& token : Tokenise(text_, palette::white)) {
+    for (const Piece& token : Tokenise(text_, palette::white)) {
         Line& line = lines.back();
         if (!token.text.empty()) {
             const float tokenWidth = display.TextWidth(token.text, size);

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "engine/Object.h"
+#include "engine/Tween.h"
+
+namespace wimbly {
+namespace {
+
+using testing::TestWorld;
+
+class Counter : public Component {
+public:
+    std::vector<std::string> log;
+    int ticks = 0;
+
+    Routine Tick(float every) {
+        for (;;) {
+            ++ticks;
+            co_await Seconds(every);
+        }
+    }
+    Routine StopsItself() {
+        log.push_back("first");
+        StopRoutine(&Counter::StopsItself);
+        log.push_back("runs on to its wait");
+        co_await NextFrame();
+        log.push_back("never");
+    }
+    Routine DestroysOwner() {
+        log.push_back("before");
+        GetWorld().Destroy(GetObject());
+        log.push_back("after");
+        co_await NextFrame();
+        log.push_back("never");
+    }
+    Routine Inner(int n) {
+        log.push_back("inner " + std::to_string(n));
+        co_await Seconds(0.5f);
+        log.push_back("inner done");
+    }
+    Routine Outer() {
+        log.push_back("outer");
+        co_await Inner(3);
+        log.push_back("outer done");
+    }
+    Routine LandsWithTween() {
+        ScaleTo(GetObject(), 2.f, 0.5f);
+        co_await Seconds(0.5f);
+        log.push_back(std::to_string(GetObject().Scale().x));
+    }
+};
+
+struct RoutineTest : ::testing::Test {
+    TestWorld t;
+    Object& object = t.world.Create("counter");
+    Counter& counter = object.Add<Counter>();
+};
+
+TEST_F(RoutineTest, FirstStepRunsInsideStartAndCopiesStopTogether) {
+    counter.StartRoutine(&Counter::Tick, 0.1f);
+    counter.StartRoutine(&Counter::Tick, 0.1f);
+    EXPECT_EQ(counter.ticks, 2);
+    t.Seconds(1);
+    // Two copies for a second at ten a second, and no drift from frames that do not divide 0.1.
+    EXPECT_EQ(counter.ticks, 2 + 2 * 10);
+    counter.StopRoutine(&Counter::Tick);
+    EXPECT_FALSE(counter.IsRoutineRunning(&Counter::Tick));
+    t.Seconds(1);
+    EXPECT_EQ(counter.ticks, 22);
+}
+
+TEST_F(RoutineTest, StoppingItselfRunsOnToTheNextWaitOnly) {
+    counter.StartRoutine(&Counter::StopsItself);
+    t.Frames(3);
+    EXPECT_EQ(counter.log, (std::vector<std::string>{"first", "runs on to its wait"}));
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerEndsTheRoutineAndEmptiesHandles) {
+    Ref<Counter> handle(counter);
+    std::vector<std::string>* log = &counter.log;
+    counter.StartRoutine(&Counter::DestroysOwner);
+    EXPECT_EQ(*log, (std::vector<std::string>{"before", "after"}));
+    EXPECT_TRUE(handle);  // gone only at the end of the frame
+    t.Frames(2);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(t.world.Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, AwaitsAnotherRoutineToItsEnd) {
+    counter.StartRoutine(&Counter::Outer);
+    EXPECT_EQ(counter.log, (std::vector<std::string>{"outer", "inner 3"}));
+    t.Seconds(0.6);
+    EXPECT_EQ(counter.log,
+              (std::vector<std::string>{"outer", "inner 3", "inner done", "outer done"}));
+}
+
+TEST_F(RoutineTest, ATweenLandsOnItsTargetBeforeAnEqualWaitResumes) {
+    counter.StartRoutine(&Counter::LandsWithTween);
+    t.Seconds(0.6);
+    ASSERT_EQ(counter.log.size(), 1u);
+    EXPECT_EQ(counter.log[0], std::to_string(2.f));
+}
+
+TEST_F(RoutineTest, DelayedCallsAndTweensDieWithTheirOwner) {
+    int called = 0;
+    counter.Delay(0.2f, [&] { ++called; });
+    DelayedCall(object, 0.2f, [&] { ++called; });
+    t.world.Destroy(object);
+    t.Seconds(0.5);
+    EXPECT_EQ(called, 0);
+}
+
+TEST_F(RoutineTest, GameTimeStopsInTheBackground) {
+    counter.StartRoutine(&Counter::Tick, 1.f);
+    t.world.SetPaused(true);
+    t.Seconds(3);
+    EXPECT_EQ(counter.ticks, 1);
+    t.world.SetPaused(false);
+    t.Seconds(1.05);
+    EXPECT_EQ(counter.ticks, 2);
+}
+
+}  // namespace
+}  // namespace wimbly
