@@ -27,7 +27,7 @@ std::string ToJson(const T& model);
 template <Model T>
 bool FromJson(std::string_view text, T& model, std::string* error = nullptr);
 
-// The pieces below carry the templates; the JSON library stays out of sight.
+// What the templates are built on; the JSON library stays out of sight.
 
 // One value of a parsed document, valid while the parse callback runs; empty when absent.
 class JsonValue {

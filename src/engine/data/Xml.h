@@ -25,7 +25,7 @@ template <Model T>
 bool FromXml(std::string_view text, std::string_view rootName, T& model,
              std::string* error = nullptr);
 
-// The pieces below carry the templates; the XML library stays out of sight.
+// What the templates are built on; the XML library stays out of sight.
 
 // One element of a parsed document, valid while the parse callback runs; empty when absent.
 class XmlElement {
