@@ -263,7 +263,7 @@ std::string Localization::FormatList(std::string_view pattern,
     out.reserve(pattern.size() + 16);
 
     // The text for one placeholder, or nothing to leave it as written.
-    const auto fill = [&](size_t index, std::string_view spec) -> std::optional<std::string> {
+    const auto fill = [&](size_t index, std::string_view style) -> std::optional<std::string> {
         if (index >= args.size()) return std::nullopt;
         const auto& value = args[index].Value();
         if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
@@ -271,14 +271,14 @@ std::string Localization::FormatList(std::string_view pattern,
         const int64_t integer = isInteger ? std::get<int64_t>(value) : 0;
         const double real = isInteger ? static_cast<double>(integer) : std::get<double>(value);
 
-        if (spec.empty())
+        if (style.empty())
             return isInteger ? data::FormatInteger(integer) : data::FormatDouble(real);
-        const char kind = static_cast<char>(spec.front() & ~0x20);  // upper case
+        const char kind = static_cast<char>(style.front() & ~0x20);  // upper case
         int digits = -1;
-        if (spec.size() > 1) {
+        if (style.size() > 1) {
             const auto [ptr, ec] =
-                std::from_chars(spec.data() + 1, spec.data() + spec.size(), digits);
-            if (ec != std::errc() || ptr != spec.data() + spec.size() || digits < 0 ||
+                std::from_chars(style.data() + 1, style.data() + style.size(), digits);
+            if (ec != std::errc() || ptr != style.data() + style.size() || digits < 0 ||
                 digits > 30) {
                 return std::nullopt;
             }
@@ -326,13 +326,13 @@ std::string Localization::FormatList(std::string_view pattern,
         const std::string_view inside = pattern.substr(i + 1, close - i - 1);
         const size_t colon = inside.find(':');
         const std::string_view number = inside.substr(0, colon);
-        const std::string_view spec =
+        const std::string_view style =
             colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
         size_t index = 0;
         const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
         std::optional<std::string> text;
         if (!number.empty() && ec == std::errc() && ptr == number.data() + number.size()) {
-            text = fill(index, spec);
+            text = fill(index, style);
         }
         if (text) {
             out += *text;
