@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <locale>
+
+#include "engine/data/Json.h"
+#include "engine/data/ModelFixtures.h"
+#include "engine/data/Xml.h"
+
+namespace wimbly::data {
+namespace {
+
+using testing::GameDb;
+using testing::Hint;
+using testing::Position;
+using testing::StageRecord;
+
+struct Reals {
+    float f = 0;
+    double d = 0;
+    bool operator==(const Reals&) const = default;
+    template <class V>
+    void Visit(V& v) {
+        v("f", f);
+        v("d", d);
+    }
+};
+
+struct Named {
+    std::string s;
+    template <class V>
+    void Visit(V& v) {
+        v("s", s);
+    }
+};
+
+std::string Utf16(std::string_view ascii, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) {
+        out += bigEndian ? '\0' : c;
+        out += bigEndian ? c : '\0';
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Xml, WritesTheStoredLayoutExactly) {
+    StageRecord stage;
+    stage.order = 3;
+    stage.sku = "Stage0003";
+    stage.isSolved = true;
+    stage.hint = Hint::Shown;
+    stage.bestTime = 2.5;
+    stage.tries = {4};
+    const std::string expected =
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+        "<Stage xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+        "  <order>3</order>\n"
+        "  <sku>Stage0003</sku>\n"
+        "  <isSolved>true</isSolved>\n"
+        "  <hint>2</hint>\n"
+        "  <bestTime>2.5</bestTime>\n"
+        "  <marker>\n"
+        "    <x>0</x>\n"
+        "    <y>0</y>\n"
+        "  </marker>\n"
+        "  <tries>\n"
+        "    <int>4</int>\n"
+        "  </tries>\n"
+        "</Stage>";
+    EXPECT_EQ(ToXml(stage, "Stage"), expected);
+
+    stage.sku.clear();
+    stage.tries.clear();
+    const std::string empty = ToXml(stage, "Stage");
+    EXPECT_NE(empty.find("\n  <sku />\n"), std::string::npos) << empty;
+    EXPECT_NE(empty.find("\n  <tries />\n"), std::string::npos) << empty;
+}
+
+TEST(Xml, RoundTripsNestedModelsWithLists) {
+    const GameDb saved = testing::SampleDb();
+    const std::string text = ToXml(saved, "GameDb");
+    GameDb loaded;
+    loaded.stages.resize(5);  // replaced, not appended to
+    std::string error;
+    ASSERT_TRUE(FromXml(text, "GameDb", loaded, &error)) << error;
+    EXPECT_EQ(loaded, saved) << text;
+}
+
+TEST(Xml, MissingElementsKeepDefaultsAndUnknownOnesAreSkipped) {
+    const std::string text = R"(<?xml version="1.0" encoding="utf-16"?>
+<GameDb>
+  <coins>not a number</coins>
+  <retired><deep>1</deep></retired>
+  <stages>
+    <Stage><order>5</order><unknown>x</unknown><isSolved>maybe</isSolved></Stage>
+    <Other><order>6</order></Other>
+    <Stage><order>2147483648</order><hint>5</hint><marker><y>1e-7</y></marker></Stage>
+  </stages>
+  <name><![CDATA[a<b]]></name>
+</GameDb>)";
+    GameDb db;
+    db.coins = 17;
+    db.userVersionHistory = {"kept"};
+    std::string error;
+    ASSERT_TRUE(FromXml(text, "GameDb", db, &error)) << error;
+    EXPECT_EQ(db.version, 6);
+    EXPECT_EQ(db.coins, 17);
+    EXPECT_EQ(db.name, "a<b");
+    EXPECT_EQ(db.userVersionHistory, std::vector<std::string>{"kept"});
+    ASSERT_EQ(db.stages.size(), 2u);
+    EXPECT_EQ(db.stages[0].order, 5);
+    EXPECT_FALSE(db.stages[0].isSolved);
+    EXPECT_EQ(db.stages[1].order, 0);  // out of range for int
+    EXPECT_EQ(db.stages[1].hint, Hint::Bought);
+    EXPECT_EQ(db.stages[1].marker, (Position{0, 1e-7f}));
+}
+
+TEST(Xml, RejectsBrokenDocumentsWithTheLine) {
+    const std::string good = ToXml(testing::SampleDb(), "GameDb");
+    const struct {
+        const char* what;
+        std::string text;
+        const char* line;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2), "line "},
+        {"not XML", "this is not XML at all", "line 1"},
+        {"empty", "", "line 1"},
+        {"unclosed tag", "<?xml version=\"1.0\"?>\n<GameDb>\n  <version>6</versio>\n</GameDb>",
+         "line 3"},
+        {"other root", "<?xml version=\"1.0\"?>\n<Settings />", "line 2"},
+    };
+    for (const auto& c : cases) {
+        GameDb db;
+        std::string error;
+        EXPECT_FALSE(FromXml(c.text, "GameDb", db, &error)) << c.what;
+        EXPECT_NE(error.find(c.line), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(db, GameDb()) << c.what;
+    }
+}
+
+TEST(Xml, RealsRoundTripExactly) {
+    const Reals cases[] = {
+        {0.1f, 0.1},
+        {1e-7f, 1e-7},
+        {1.f / 3, 1.0 / 3},
+        {-0.f, -0.0},
+        {std::numeric_limits<float>::max(), std::numeric_limits<double>::max()},
+        {std::numeric_limits<float>::denorm_min(), std::numeric_limits<double>::denorm_min()},
+        {std::numeric_limits<float>::infinity(), -std::numeric_limits<double>::infinity()},
+    };
+    for (const Reals& saved : cases) {
+        const std::string text = ToXml(saved, "R");
+        Reals loaded{9, 9};
+        ASSERT_TRUE(FromXml(text, "R", loaded)) << text;
+        EXPECT_EQ(std::memcmp(&loaded.f, &saved.f, sizeof(float)), 0) << text;
+        EXPECT_EQ(std::memcmp(&loaded.d, &saved.d, sizeof(double)), 0) << text;
+    }
+    EXPECT_NE(ToXml(Reals{0.1f, 1e-7}, "R").find("<f>0.1</f>"), std::string::npos);
+
+    Reals nan{std::numeric_limits<float>::quiet_NaN(), 0};
+    Reals loaded;
+    ASSERT_TRUE(FromXml(ToXml(nan, "R"), "R", loaded));
+    EXPECT_TRUE(std::isnan(loaded.f));
+}
+
+TEST(Xml, ReadsByteOrderMarksAndUtf16) {
+    const std::string body = "<?xml version=\"1.0\" encoding=\"utf-16\"?><R><f>0.5</f><d>2</d></R>";
+    const std::string inputs[] = {"\xEF\xBB\xBF" + body, Utf16(body, false), Utf16(body, true),
+                                  Utf16(body, false).substr(2)};
+    for (const std::string& input : inputs) {
+        Reals loaded;
+        std::string error;
+        ASSERT_TRUE(FromXml(input, "R", loaded, &error)) << error;
+        EXPECT_EQ(loaded, (Reals{0.5f, 2}));
+    }
+
+    // A non-ASCII name written as UTF-16 with a surrogate pair.
+    const std::string utf16 = std::string("\xFF\xFE<\0R\0>\0<\0s\0>\0", 14) +
+                              std::string("\x3C\xD8\x49\xDF\xCD\x85", 6) +
+                              std::string("<\0/\0s\0>\0<\0/\0R\0>\0", 16);
+    Named named;
+    ASSERT_TRUE(FromXml(utf16, "R", named));
+    EXPECT_EQ(named.s, "\xF0\x9F\x8D\x89\xE8\x97\x8D");
+}
+
+TEST(Xml, OutputOfBothFormatsDoesNotDependOnTheLocale) {
+    const GameDb db = testing::SampleDb();
+    const Reals reals{1234.5f, 0.25};
+    const std::string before = ToXml(db, "GameDb") + ToXml(reals, "R") + ToJson(reals);
+    const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE"};
+    const char* chosen = nullptr;
+    for (const char* name : names) {
+        if (std::setlocale(LC_ALL, name)) {
+            chosen = name;
+            break;
+        }
+    }
+    if (!chosen) GTEST_SKIP() << "no German locale installed";
+    const std::locale previous = std::locale::global(std::locale(chosen));
+    const std::string after = ToXml(db, "GameDb") + ToXml(reals, "R") + ToJson(reals);
+    Reals loaded;
+    const bool read = FromXml(ToXml(reals, "R"), "R", loaded);
+    std::locale::global(previous);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(loaded, reals);
+}
+
+}  // namespace wimbly::data
