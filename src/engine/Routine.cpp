@@ -98,8 +98,8 @@ bool RoutineScheduler::Due(const RoutineTask& task, Wait::Kind kind) const {
         // Each frame's update pass also checks the clocks and the conditions.
         switch (wait.kind) {
             case Wait::Kind::NextFrame: return true;
-            case Wait::Kind::GameTime: return gameTime >= wait.until - 1e-9;
-            case Wait::Kind::RealTime: return realTime >= wait.until - 1e-9;
+            case Wait::Kind::GameTime: return gameTime >= wait.until - kTimeTolerance;
+            case Wait::Kind::RealTime: return realTime >= wait.until - kTimeTolerance;
             case Wait::Kind::Condition: return !wait.condition || wait.condition();
             default: return false;
         }

@@ -78,6 +78,9 @@ private:
     Handle handle_;
 };
 
+// Waits and tweens take seconds as floats; a float's rounding must not cost a whole frame.
+inline constexpr double kTimeTolerance = 1e-6;
+
 // What a suspended routine waits for.
 struct Wait {
     enum class Kind { NextFrame, EndOfFrame, FixedStep, GameTime, RealTime, Condition };

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 
@@ -138,12 +139,12 @@ void TweenSystem::Update(double game, double real) {
         }
         const double now = tween->realTime ? realTime : gameTime;
         const double elapsed = now - tween->startTime - tween->delay;
-        if (elapsed < -1e-9) continue;
+        if (elapsed < -kTimeTolerance) continue;
         if (!tween->started) {
             tween->started = true;
             if (tween->begin) tween->begin();
         }
-        if (tween->duration <= 0 || elapsed >= tween->duration - 1e-9) {
+        if (tween->duration <= 0 || elapsed >= tween->duration - kTimeTolerance) {
             Finish(*tween);
             continue;
         }

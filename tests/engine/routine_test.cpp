@@ -61,7 +61,9 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartAndCopiesStopTogether) {
     counter.StartRoutine(&Counter::Tick, 0.1f);
     counter.StartRoutine(&Counter::Tick, 0.1f);
     EXPECT_EQ(counter.ticks, 2);
-    t.Seconds(1);
+    t.Seconds(0.5);
+    EXPECT_EQ(counter.ticks, 2 + 2 * 5);
+    t.Seconds(0.5);
     // Two copies for a second at ten a second, and no drift from frames that do not divide 0.1.
     EXPECT_EQ(counter.ticks, 2 + 2 * 10);
     counter.StopRoutine(&Counter::Tick);

@@ -101,6 +101,8 @@ void PointerSystem::DeliverDrag(PointerEvent& event) {
     if (!event.dragging) {
         if (glm::length(event.position - event.pressPosition) < kDragThreshold) return;
         event.dragging = true;
+        // A press that became a drag is no click.
+        event.eligibleForClick = false;
         event.delta = event.position - event.pressPosition;
         event.lastDragPosition = event.position;
         Send(dragged, kBeginDrag, event);
