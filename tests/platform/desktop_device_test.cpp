@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "platform/device_test_util.h"
 
@@ -273,6 +278,36 @@ TEST_F(DesktopDeviceTest, OpensOnlyWebLinksAndPausesForThem) {
     }
     EXPECT_EQ(opened_,
               (std::vector<std::string>{"https://example.org/a?b=c&d='e'", "HTTP://example.org"}));
+}
+
+// The real opener, with a stand-in xdg-open on the PATH that writes down the arguments it got.
+TEST(DesktopDeviceBrowserTest, HandsTheAddressOverAsOneArgumentWithoutAShell) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / "wimbly_fake_browser";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path record = folder / "arguments";
+    std::filesystem::remove(record);
+    {
+        std::ofstream script(folder / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << record.string() << ".part'\n"
+               << "mv '" << record.string() << ".part' '" << record.string() << "'\n";
+    }
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
+
+    const std::string url = "https://example.org/?q=$(id)&r=`id`;x='y'\"z\"";
+    DesktopDevice device({.toScreen = ToScreen, .now = [] { return 0.0; }});
+    EXPECT_TRUE(device.OpenLink(url));
+    setenv("PATH", oldPath.c_str(), 1);
+
+    for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream in(record);
+    const std::string arguments((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(arguments, "1|" + url + "|");
+    EXPECT_EQ(Describe(device.PollInput()), (std::vector<std::string>{"pause", "resume"}));
 }
 
 TEST_F(DesktopDeviceTest, TerminationSignalsQuitAfterAPause) {
