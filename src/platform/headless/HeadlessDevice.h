@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace wimbly {
+
+// A phone that a test or a script holds: nothing comes from the machine. Input is queued by the
+// methods below and handed out by PollInput, with the same guarantees as a real device (every Down
+// ends in Up or Cancel, Pause comes before Quit and when leaving for a link). What the game asks
+// of the outside world is recorded for the test to look at.
+class HeadlessDevice : public Device {
+public:
+    struct Setup {
+        std::filesystem::path assetFolder;
+        std::filesystem::path dataFolder;
+        std::function<double()> now;  // the virtual clock, in seconds
+        uint32_t seed = 1;
+        double utcSeconds = 1767268800;  // 2026-01-01 12:00 UTC
+        int utcOffsetSeconds = 0;
+    };
+
+    explicit HeadlessDevice(Setup setup);
+
+    // False, and nothing queued, for a finger that is already down (Press) or not down (others).
+    bool Press(int finger, Vec2 screenPoint);
+    bool Move(int finger, Vec2 screenPoint);
+    bool Release(int finger);
+    bool Cancel(int finger);
+    bool IsDown(int finger) const { return fingers_.contains(finger); }
+    void Wheel(Vec2 screenPoint, float turns);
+
+    // Held until changed; a shake adds to it for `seconds` on the virtual clock.
+    void SetAcceleration(Vec3 gravity) { gravity_ = gravity; }
+    void Shake(double seconds);
+
+    void Back() { queue_.push_back(KeyInput::Back); }
+    void Help() { queue_.push_back(KeyInput::Help); }
+    // Text as typed; "\b" is the Backspace key and "\n" the Enter key.
+    void Type(std::string_view text);
+    bool IsTyping() const { return typing_; }
+
+    // Leaving the app cancels the fingers that are down. Each is ignored when it changes nothing.
+    void Pause();
+    void Resume();
+    void Quit();
+    bool QuitRequested() const { return quit_; }
+    bool IsPaused() const { return paused_; }
+
+    void SetUtcSeconds(double seconds) { utcSeconds_ = seconds; }
+    void SetUtcOffsetSeconds(int seconds) { utcOffsetSeconds_ = seconds; }
+
+    const std::vector<std::string>& OpenedLinks() const { return links_; }
+    const std::string& Clipboard() const { return clipboard_; }
+    const std::vector<float>& Vibrations() const { return vibrations_; }
+
+    std::vector<InputEvent> PollInput() override;
+    Vec3 Acceleration() const override;
+    StandIns CurrentStandIns() const override { return {}; }
+    void SetTyping(bool typing) override { typing_ = typing; }
+
+    const std::filesystem::path& AssetFolder() const override { return assetFolder_; }
+    const std::filesystem::path& DataFolder() const override { return dataFolder_; }
+    double UtcSeconds() const override { return utcSeconds_; }
+    int UtcOffsetSeconds() const override { return utcOffsetSeconds_; }
+    uint32_t RandomSeed() override { return seed_; }
+    std::string Model() const override { return "Headless"; }
+    float Dpi() const override { return 0; }
+    bool IsOnline() const override { return true; }
+
+    bool OpenLink(std::string_view url) override;
+    void CopyToClipboard(std::string_view text) override { clipboard_ = text; }
+    void Vibrate(float seconds) override { vibrations_.push_back(seconds); }
+    bool IsAppInstalled(std::string_view) const override { return false; }
+    void LaunchApp(std::string_view) override {}
+
+private:
+    void CancelAll();
+
+    std::filesystem::path assetFolder_, dataFolder_;
+    std::function<double()> now_;
+    uint32_t seed_;
+    double utcSeconds_;
+    int utcOffsetSeconds_;
+
+    std::vector<InputEvent> queue_;
+    std::map<int, Vec2> fingers_;
+    Vec3 gravity_{0, -1, 0};
+    double shakeStart_ = 0, shakeEnd_ = 0;
+    bool typing_ = false;
+    bool paused_ = false;
+    bool quit_ = false;
+
+    std::vector<std::string> links_;
+    std::string clipboard_;
+    std::vector<float> vibrations_;
+};
+
+}  // namespace wimbly

@@ -1,0 +1,259 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+#include <fmt/std.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace wimbly {
+
+namespace {
+
+constexpr int kFrequency = 48000;
+constexpr int kStartChannels = 16;
+
+// Pitches are rounded to hundredths so that the resampled copies of a sound stay few.
+int PitchKey(float pitch) {
+    return static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.f) * 100));
+}
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/' &&
+           name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+struct SdlAudio::Sound {
+    struct Pitched {
+        std::vector<Sint16> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    Mix_Chunk* chunk = nullptr;  // null when the mixer could not be opened
+    double seconds = 0;
+    std::map<int, Pitched> pitched;
+
+    ~Sound() {
+        for (auto& [key, copy] : pitched) Mix_FreeChunk(copy.chunk);
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+};
+
+SdlAudio::SdlAudio(std::filesystem::path soundFolder, std::function<double()> now, Output output)
+    : folder_(std::move(soundFolder)), now_(std::move(now)) {
+    if (output == Output::Speakers) {
+        ownsAudioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (ownsAudioSubsystem_ && Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) == 0) {
+            mixerOpen_ = true;
+            const char* driver = SDL_GetCurrentAudioDriver();
+            silent_ = driver && std::string_view(driver) == "dummy";
+        } else {
+            fmt::print(stderr, "No sound card ({}); playing silently\n", SDL_GetError());
+        }
+    }
+    if (!mixerOpen_) {
+        // The silent driver still lets the mixer decode files, which gives their lengths.
+        if (SDL_AudioInit("dummy") == 0) {
+            ownsAudioDriver_ = !ownsAudioSubsystem_;
+            mixerOpen_ = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) == 0;
+        }
+        if (!mixerOpen_) {
+            fmt::print(stderr, "Cannot decode sounds ({}); they will have no length\n",
+                       SDL_GetError());
+        }
+        silent_ = true;
+    }
+    if (mixerOpen_) {
+        Mix_Init(MIX_INIT_OGG);
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency_, &format, &channels_);
+        bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels_;
+        canPitch_ = format == AUDIO_S16SYS;
+        Mix_AllocateChannels(kStartChannels);
+        channelOwners_.assign(kStartChannels, 0);
+    }
+}
+
+SdlAudio::~SdlAudio() {
+    if (mixerOpen_) Mix_HaltChannel(-1);
+    sounds_.clear();
+    if (mixerOpen_) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (ownsAudioDriver_) SDL_AudioQuit();
+}
+
+SdlAudio::Sound* SdlAudio::Load(std::string_view name) {
+    const std::string key(name);
+    if (auto found = sounds_.find(key); found != sounds_.end()) return found->second.get();
+
+    std::unique_ptr<Sound> sound;
+    if (IsPlainName(name)) {
+        for (const char* extension : {".ogg", ".wav"}) {
+            const std::filesystem::path path = folder_ / (key + extension);
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(path, error)) continue;
+            sound = std::make_unique<Sound>();
+            if (mixerOpen_) {
+                sound->chunk = Mix_LoadWAV(path.string().c_str());
+                if (!sound->chunk) {
+                    fmt::print(stderr, "Cannot read the sound {}: {}\n", path, Mix_GetError());
+                    sound.reset();
+                    break;
+                }
+                sound->seconds = double(sound->chunk->alen) / bytesPerFrame_ / frequency_;
+            }
+            break;
+        }
+    }
+    if (!sound) fmt::print(stderr, "No sound named \"{}\"\n", name);
+    return (sounds_[key] = std::move(sound)).get();
+}
+
+bool SdlAudio::Exists(std::string_view sound) {
+    return Load(sound) != nullptr;
+}
+
+Audio::Voice SdlAudio::Play(std::string_view name, const Options& options) {
+    Sound* sound = Load(name);
+    if (!sound) return 0;
+    // Forget the voices that have ended, so that the table only holds the living.
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        const VoiceState& state = it->second;
+        it = !state.loop && Elapsed(state) >= state.length ? voices_.erase(it) : std::next(it);
+    }
+
+    const Voice voice = ++lastVoice_;
+    const int pitchKey = canPitch_ ? PitchKey(options.pitch) : 100;
+    VoiceState state;
+    state.start = now_();
+    state.length = sound->seconds * 100 / pitchKey;
+    state.loop = options.loop;
+    if (!silent_ && sound->chunk) {
+        state.channel = StartChannel(*sound, pitchKey / 100.f, options.loop);
+        if (state.channel >= 0) {
+            channelOwners_[state.channel] = voice;
+            ApplyMix(state.channel, options);
+        }
+    }
+    voices_.emplace(voice, state);
+    return voice;
+}
+
+int SdlAudio::StartChannel(Sound& sound, float pitch, bool loop) {
+    Mix_Chunk* chunk = sound.chunk;
+    const int key = PitchKey(pitch);
+    if (key != 100) {
+        Sound::Pitched& copy = sound.pitched[key];
+        if (!copy.chunk) {
+            // Linear resampling: each output frame reads the source `pitch` frames further on.
+            const int channels = channels_;
+            const auto* source = reinterpret_cast<const Sint16*>(sound.chunk->abuf);
+            const size_t frames = sound.chunk->alen / bytesPerFrame_;
+            const size_t outFrames = std::max<size_t>(1, size_t(double(frames) * 100 / key));
+            copy.samples.resize(outFrames * channels);
+            for (size_t i = 0; i < outFrames; ++i) {
+                const double at = double(i) * key / 100;
+                const size_t a = std::min(frames - 1, size_t(at));
+                const size_t b = std::min(frames - 1, a + 1);
+                const double t = at - double(a);
+                for (int c = 0; c < channels; ++c) {
+                    copy.samples[i * channels + c] =
+                        Sint16(source[a * channels + c] * (1 - t) + source[b * channels + c] * t);
+                }
+            }
+            copy.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(copy.samples.data()),
+                                           Uint32(copy.samples.size() * sizeof(Sint16)));
+        }
+        if (copy.chunk) chunk = copy.chunk;
+    }
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) {
+        // Every channel is busy: make room rather than drop the sound.
+        const int count = Mix_AllocateChannels(-1) * 2;
+        Mix_AllocateChannels(count);
+        channelOwners_.resize(count, 0);
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    if (channel < 0) fmt::print(stderr, "Cannot play a sound: {}\n", Mix_GetError());
+    return channel;
+}
+
+void SdlAudio::ApplyMix(int channel, const Options& options) {
+    Mix_Volume(channel, int(std::lround(std::clamp(options.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    const float pan = std::clamp(options.pan, -1.f, 1.f);
+    Mix_SetPanning(channel, Uint8(std::lround(255 * std::min(1.f, 1 - pan))),
+                   Uint8(std::lround(255 * std::min(1.f, 1 + pan))));
+}
+
+double SdlAudio::Elapsed(const VoiceState& state) const {
+    return (state.pausedAt ? *state.pausedAt : now_()) - state.start - state.pausedFor;
+}
+
+bool SdlAudio::OwnsChannel(Voice voice, const VoiceState& state) const {
+    return state.channel >= 0 && size_t(state.channel) < channelOwners_.size() &&
+           channelOwners_[state.channel] == voice;
+}
+
+SdlAudio::VoiceState* SdlAudio::Find(Voice voice) {
+    auto found = voices_.find(voice);
+    if (found == voices_.end()) return nullptr;
+    VoiceState& state = found->second;
+    if (state.loop || Elapsed(state) < state.length) return &state;
+    // The mixer finishes the channel by itself, at much the same moment.
+    if (OwnsChannel(voice, state)) channelOwners_[state.channel] = 0;
+    voices_.erase(found);
+    return nullptr;
+}
+
+void SdlAudio::Adjust(Voice voice, const Options& options) {
+    VoiceState* state = Find(voice);
+    if (!state) return;
+    const bool owned = OwnsChannel(voice, *state);
+    if (owned) ApplyMix(state->channel, options);
+    if (state->loop && !options.loop) {
+        const double elapsed = Elapsed(*state);
+        const double rounds = state->length > 0 ? std::floor(elapsed / state->length) + 1 : 0;
+        const double left = rounds * state->length - elapsed;
+        state->length *= rounds;
+        state->loop = false;
+        if (owned) Mix_ExpireChannel(state->channel, std::max(1, int(std::lround(left * 1000))));
+    }
+}
+
+void SdlAudio::SetPaused(Voice voice, bool paused) {
+    VoiceState* state = Find(voice);
+    if (!state || paused == state->pausedAt.has_value()) return;
+    const double now = now_();
+    if (paused) {
+        state->pausedAt = now;
+        if (OwnsChannel(voice, *state)) Mix_Pause(state->channel);
+    } else {
+        state->pausedFor += now - *state->pausedAt;
+        state->pausedAt.reset();
+        if (OwnsChannel(voice, *state)) Mix_Resume(state->channel);
+    }
+}
+
+void SdlAudio::Stop(Voice voice) {
+    VoiceState* state = Find(voice);
+    if (!state) return;
+    if (OwnsChannel(voice, *state)) {
+        Mix_HaltChannel(state->channel);
+        channelOwners_[state->channel] = 0;
+    }
+    voices_.erase(voice);
+}
+
+bool SdlAudio::IsActive(Voice voice) {
+    return Find(voice) != nullptr;
+}
+
+}  // namespace wimbly
