@@ -371,19 +371,23 @@ TEST_F(SdlDisplayTest, DrawsIntoAWindow) {
 
 TEST_F(SdlDisplayTest, ReleasesWhatIsNoLongerUsed) {
     auto picture = display_->LoadPicture("ui/halves");
+    const std::weak_ptr<const Picture> watch = picture;
     Frame frame;
-    frame.layers.push_back(
-        {{Item(DrawItem::Patch{picture}, {{0, 0}, {400, 200}}),
-          Item(DrawItem::Words{"gone soon", 80}, {{0, 500}, {800, 600}}, palette::ink)}});
+    DrawLayer blurred{
+        {Item(DrawItem::Patch{picture}, {{0, 0}, {400, 200}}),
+         Item(DrawItem::Words{"gone soon", 80}, {{0, 500}, {800, 600}}, palette::ink)}};
+    blurred.blur = 10;
+    frame.layers.push_back(std::move(blurred));
     display_->Present(frame);
-    frame = Frame();
+    frame.layers.clear();
     display_->Present(frame);
     picture.reset();
     display_->ReleaseUnused();
+    EXPECT_TRUE(watch.expired()) << "nothing holds on to a picture no longer shown";
 
     // Loads afresh and draws as before.
     picture = display_->LoadPicture("ui/halves");
-    frame.layers.push_back({{Item(DrawItem::Patch{picture}, {{0, 0}, {400, 200}})}});
+    frame.layers = {{{Item(DrawItem::Patch{picture}, {{0, 0}, {400, 200}})}}};
     const Image image(display_->Capture(frame, 960));
     EXPECT_LE(Image::Distance(image.At({100, 100}), {1, 0, 0}), 40);
 }

@@ -584,7 +584,7 @@ struct SdlDisplay::State {
         SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
         const Vec2 topLeft = transform * Vec2(quad.min.x, quad.max.y);
         const Vec2 size = glm::abs(transform.Direction(quad.Size()));
-        const float slack = std::max(1.5f, textureWidth * 0.04f);
+        const float slack = std::max(2.5f, textureWidth * 0.01f);
         if (std::abs(size.x - textureWidth) > slack || std::abs(size.y - textureHeight) > 1.5f) {
             return false;
         }
@@ -852,6 +852,12 @@ std::shared_ptr<const Picture> SdlDisplay::DecodePicture(std::string_view bytes)
 
 void SdlDisplay::ReleaseUnused() {
     State& s = *state_;
+    // A blur of a frame no longer shown would hold on to its pictures.
+    std::erase_if(s.blurs, [&](const auto& entry) {
+        const auto& [layer, blur] = entry;
+        return !s.hasLast || layer >= s.last.layers.size() || s.last.layers[layer].blur <= 0 ||
+               !std::equal(blur.layers.begin(), blur.layers.end(), s.last.layers.begin());
+    });
     std::erase_if(s.pictures, [](const auto& entry) { return entry.second.owner.expired(); });
     std::erase_if(s.byName, [](const auto& entry) { return entry.second.expired(); });
     std::erase_if(s.texts, [&](const auto& entry) {
