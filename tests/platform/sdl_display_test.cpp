@@ -137,9 +137,11 @@ TEST_F(SdlDisplayTest, LoadsPicturesByName) {
     EXPECT_EQ(square->NaturalSize(), Vec2(32, 32));
     EXPECT_EQ(stripes->NaturalSize(), Vec2(4, 4));
     EXPECT_EQ(display_->LoadPicture("ui/halves"), halves) << "loading again shares the picture";
-    EXPECT_EQ(display_->LoadPicture("ui/nothing"), nullptr);
-    EXPECT_EQ(display_->LoadPicture("set:nothing"), nullptr);
-    EXPECT_EQ(display_->LoadPicture(""), nullptr);
+    const std::string outside = (assets_ / "pictures/ui/halves").string();
+    for (const std::string& name : {std::string("ui/nothing"), std::string("set:nothing"),
+                                    std::string(), std::string("../pictures/ui/halves"), outside}) {
+        EXPECT_EQ(display_->LoadPicture(name), nullptr) << name;
+    }
 }
 
 TEST_F(SdlDisplayTest, DecodesOnlyPngAndJpeg) {

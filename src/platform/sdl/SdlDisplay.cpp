@@ -801,7 +801,10 @@ SDL_Renderer* SdlDisplay::Renderer() const {
 }
 
 std::shared_ptr<const Picture> SdlDisplay::LoadPicture(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos) return nullptr;
+    // Names stay inside the pictures folder.
+    if (name.empty() || name.starts_with('/') || name.find("..") != std::string_view::npos) {
+        return nullptr;
+    }
     const std::string key(name);
     if (auto found = state_->byName.find(key); found != state_->byName.end()) {
         if (auto alive = found->second.lock()) return alive;
