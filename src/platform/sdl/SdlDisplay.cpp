@@ -718,9 +718,10 @@ struct SdlDisplay::State {
             } else {
                 // The fan may reach past this run; only the part over it takes its texture.
                 for (size_t i = 2; i < item.fan.size(); ++i) {
-                    const auto piece =
+                    const auto clipped =
                         ClipToRect({item.fan[0], item.fan[i - 1], item.fan[i]}, quad);
-                    if (piece.size() >= 3) AddFan(piece, transform, color, quad, Vec2(0), Vec2(1));
+                    if (clipped.size() >= 3)
+                        AddFan(clipped, transform, color, quad, Vec2(0), Vec2(1));
                 }
             }
             mesh.Draw(renderer, texture);
