@@ -137,9 +137,11 @@ TEST_F(SdlDisplayTest, LoadsPicturesByName) {
     EXPECT_EQ(square->NaturalSize(), Vec2(32, 32));
     EXPECT_EQ(stripes->NaturalSize(), Vec2(4, 4));
     EXPECT_EQ(display_->LoadPicture("ui/halves"), halves) << "loading again shares the picture";
-    EXPECT_EQ(display_->LoadPicture("ui/nothing"), nullptr);
-    EXPECT_EQ(display_->LoadPicture("set:nothing"), nullptr);
-    EXPECT_EQ(display_->LoadPicture(""), nullptr);
+    const std::string outside = (assets_ / "pictures/ui/halves").string();
+    for (const std::string& name : {std::string("ui/nothing"), std::string("set:nothing"),
+                                    std::string(), std::string("../pictures/ui/halves"), outside}) {
+        EXPECT_EQ(display_->LoadPicture(name), nullptr) << name;
+    }
 }
 
 TEST_F(SdlDisplayTest, DecodesOnlyPngAndJpeg) {
@@ -230,6 +232,10 @@ TEST_F(SdlDisplayTest, CapturesWhatItDraws) {
         Item(DrawItem::Words{"Wimbly", 100}, {{100, 400}, {1000, 560}}, palette::ink));
     layer.items.push_back(
         Item(DrawItem::Words{"中文字", 100}, {{100, 200}, {1000, 360}}, palette::ink));
+    // Text under a fan that covers only its start.
+    DrawItem masked = Item(DrawItem::Words{"Wimbly", 100}, {{100, 40}, {1000, 200}}, palette::ink);
+    masked.fan = {{100, 40}, {250, 40}, {250, 200}, {100, 200}};
+    layer.items.push_back(masked);
     Frame frame;
     frame.layers.push_back(layer);
 
@@ -270,6 +276,8 @@ TEST_F(SdlDisplayTest, CapturesWhatItDraws) {
             << text;
         EXPECT_EQ(image.CountDifferent({{100, y + 75}, {1000, y + 80}}, palette::paper), 0) << text;
     }
+    EXPECT_GT(image.CountDifferent({{100, 80}, {250, 160}}, palette::paper), 50);
+    EXPECT_EQ(image.CountDifferent({{256, 40}, {1000, 200}}, palette::paper), 0);
 }
 
 TEST_F(SdlDisplayTest, BlursWhatLiesUnderALayer) {
@@ -336,21 +344,52 @@ TEST_F(SdlDisplayTest, PresentsLetterboxedAndSkipsUnchangedFrames) {
     EXPECT_EQ(pixel(500, 480), 0xFFFFFFu);
 }
 
+TEST_F(SdlDisplayTest, DrawsIntoAWindow) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 1000, 1000, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto display = SdlDisplay::ForWindow(window, assets_);
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(display->ViewportInPixels(), (Rect{{218, 0}, {781, 1000}}));
+        for (const Vec2 point : {Vec2(0, 0), Vec2(540, 960), Vec2(1080, 1920), Vec2(10, 1900)}) {
+            const Vec2 back = display->WindowToScreen(display->ScreenToWindow(point));
+            EXPECT_NEAR(back.x, point.x, 1e-3f);
+            EXPECT_NEAR(back.y, point.y, 1e-3f);
+        }
+        EXPECT_NEAR(display->WindowToScreen({500, 1000}).y, 0, 1e-3f) << "y is up";
+
+        Frame frame;
+        frame.layers.push_back({{Item(DrawItem::Box{}, {{0, 0}, {540, 960}}, palette::red)}});
+        display->Present(frame);
+        const Image image(display->Capture(frame, 480));
+        ASSERT_TRUE(image.Valid());
+        EXPECT_LE(Image::Distance(image.At({100, 100}), palette::red), 10);
+        EXPECT_LE(Image::Distance(image.At({1000, 1800}), palette::paper), 10);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(SdlDisplayTest, ReleasesWhatIsNoLongerUsed) {
     auto picture = display_->LoadPicture("ui/halves");
+    const std::weak_ptr<const Picture> watch = picture;
     Frame frame;
-    frame.layers.push_back(
-        {{Item(DrawItem::Patch{picture}, {{0, 0}, {400, 200}}),
-          Item(DrawItem::Words{"gone soon", 80}, {{0, 500}, {800, 600}}, palette::ink)}});
+    DrawLayer blurred{
+        {Item(DrawItem::Patch{picture}, {{0, 0}, {400, 200}}),
+         Item(DrawItem::Words{"gone soon", 80}, {{0, 500}, {800, 600}}, palette::ink)}};
+    blurred.blur = 10;
+    frame.layers.push_back(std::move(blurred));
     display_->Present(frame);
-    frame = Frame();
+    frame.layers.clear();
     display_->Present(frame);
     picture.reset();
     display_->ReleaseUnused();
+    EXPECT_TRUE(watch.expired()) << "nothing holds on to a picture no longer shown";
 
     // Loads afresh and draws as before.
     picture = display_->LoadPicture("ui/halves");
-    frame.layers.push_back({{Item(DrawItem::Patch{picture}, {{0, 0}, {400, 200}})}});
+    frame.layers = {{{Item(DrawItem::Patch{picture}, {{0, 0}, {400, 200}})}}};
     const Image image(display_->Capture(frame, 960));
     EXPECT_LE(Image::Distance(image.At({100, 100}), {1, 0, 0}), 40);
 }

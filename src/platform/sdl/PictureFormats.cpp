@@ -35,16 +35,22 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     return std::nullopt;
 }
 
-// A length such as "48", "48px" or "3.5pt"; percentages say nothing about the size.
+// An absolute length such as "48", "48px" or "3.5pt". Relative ones ("1em", "100%") say nothing
+// about the picture's proportions.
 std::optional<float> Length(std::optional<std::string_view> text) {
     if (!text) return std::nullopt;
     const std::string copy(*text);
     char* end = nullptr;
     const float value = std::strtof(copy.c_str(), &end);
-    if (end == copy.c_str() || value <= 0 || std::string_view(end).starts_with('%')) {
-        return std::nullopt;
+    if (end == copy.c_str() || value <= 0) return std::nullopt;
+    std::string_view unit(end);
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) {
+        unit.remove_suffix(1);
     }
-    return value;
+    for (std::string_view absolute : {"", "px", "pt", "pc", "mm", "cm", "in"}) {
+        if (unit == absolute) return value;
+    }
+    return std::nullopt;
 }
 
 }  // namespace

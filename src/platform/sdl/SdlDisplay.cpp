@@ -42,6 +42,7 @@ constexpr int kBucket = 32;            // SVGs are rasterised at multiples of th
 constexpr int kMaxPictureSide = 4096;  // nor larger than this
 constexpr size_t kSizesPerPicture = 3;
 constexpr int kMaxTextPixels = 1024;
+constexpr size_t kMaxTexts = 2048;
 constexpr std::array<int, 6> kCornerRadii = {4, 8, 16, 32, 64, 128};
 
 struct TextureDeleter {
@@ -158,10 +159,14 @@ public:
         Triangle(a, b, c);
         Triangle(a, c, d);
     }
-    void Draw(SDL_Renderer* renderer, SDL_Texture* texture) const {
+    // Opaque plain colour needs no blending, which the software renderer fills much faster.
+    void Draw(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque = false) const {
         if (indices_.empty()) return;
+        const bool plain = !texture && opaque;
+        if (plain) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+        if (plain) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
 
 private:
@@ -178,6 +183,7 @@ struct SdlDisplay::State {
     std::filesystem::path assets;
     std::unique_ptr<Fonts> fonts;
     bool ttf = false;
+    bool software = false;  // SDL's software renderer, whose triangles sample the nearest texel
 
     // Pictures: loaded ones by name, so that loading twice shares the pixels, and the textures of
     // each by its id. A texture goes when its picture is no longer held.
@@ -224,6 +230,8 @@ struct SdlDisplay::State {
     Mesh mesh;
     SDL_Rect clip{};
     bool clipSet = false;
+    SDL_Rect screen{};  // where the frame being drawn goes in its target
+    SDL_Point targetSize{};
 
     explicit State(const std::filesystem::path& assets)
         : assets(assets), fonts(std::make_unique<Fonts>(assets)) {
@@ -247,6 +255,9 @@ struct SdlDisplay::State {
     bool Setup() {
         if (!renderer) return false;
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        software =
+            SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         return true;
     }
 
@@ -395,17 +406,34 @@ struct SdlDisplay::State {
         clipSet = true;
     }
 
-    void DrawFrame(const Frame& frame, SDL_Texture* target, int width, int height, bool present) {
+    // Draws the frame over `area` of `target` (null for the output), the rest letterbox. Blurs
+    // need a target texture that the area fills.
+    void DrawFrame(const Frame& frame, SDL_Texture* target, SDL_Rect area, SDL_Point targetSize,
+                   bool present) {
         presenting = present;
         SDL_SetRenderTarget(renderer, target);
         clipSet = true;  // a new target forgets the clip; make sure the next one is set
         SetClip(nullptr);
         const SDL_Color background = ToSdl(frame.background.WithAlpha(1));
+        const bool whole =
+            area.x == 0 && area.y == 0 && area.w == targetSize.x && area.h == targetSize.y;
+        if (!whole) {
+            SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+            SDL_RenderClear(renderer);
+            SetClip(&area);
+        }
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-        SDL_RenderClear(renderer);
-
-        const Affine toPixels{Vec2(width / kScreenSize.x, 0), Vec2(0, -height / kScreenSize.y),
-                              Vec2(0, static_cast<float>(height))};
+        if (whole) {
+            SDL_RenderClear(renderer);
+        } else {
+            SDL_RenderFillRect(renderer, &area);
+        }
+        screen = area;
+        this->targetSize = targetSize;
+        const int width = area.w, height = area.h;
+        const Affine toPixels{
+            Vec2(width / kScreenSize.x, 0), Vec2(0, -height / kScreenSize.y),
+            Vec2(static_cast<float>(area.x), static_cast<float>(area.y + height))};
 
         // Start after the last blur whose result is still good.
         size_t first = 0;
@@ -423,8 +451,8 @@ struct SdlDisplay::State {
 
         for (size_t i = first; i < frame.layers.size(); ++i) {
             const DrawLayer& layer = frame.layers[i];
-            for (const DrawItem& item : layer.items) DrawOne(item, toPixels, width, height);
-            if (layer.blur > 0) {
+            for (const DrawItem& item : layer.items) DrawOne(item, toPixels);
+            if (layer.blur > 0 && target && whole) {
                 TexturePtr blurred =
                     Blur(target, width, height, layer.blur * width / kScreenSize.x);
                 if (blurred && present) {
@@ -479,7 +507,7 @@ struct SdlDisplay::State {
         return result;
     }
 
-    void DrawOne(const DrawItem& item, const Affine& toPixels, int width, int height) {
+    void DrawOne(const DrawItem& item, const Affine& toPixels) {
         if (item.rect.IsEmpty()) return;
         const SDL_Color color = ToSdl(item.color);
         if (color.a == 0) return;
@@ -490,14 +518,16 @@ struct SdlDisplay::State {
         const Rect clipScreen = item.clip.Intersection(kScreenRect);
         if (clipScreen.IsEmpty()) return;
         const Rect clipPixels = toPixels.Bounds(clipScreen);
-        const int x0 = static_cast<int>(std::lround(clipPixels.min.x));
-        const int y0 = static_cast<int>(std::lround(clipPixels.min.y));
-        const int x1 = static_cast<int>(std::lround(clipPixels.max.x));
-        const int y1 = static_cast<int>(std::lround(clipPixels.max.y));
+        const int x0 = std::max(static_cast<int>(std::lround(clipPixels.min.x)), screen.x);
+        const int y0 = std::max(static_cast<int>(std::lround(clipPixels.min.y)), screen.y);
+        const int x1 =
+            std::min(static_cast<int>(std::lround(clipPixels.max.x)), screen.x + screen.w);
+        const int y1 =
+            std::min(static_cast<int>(std::lround(clipPixels.max.y)), screen.y + screen.h);
         if (x1 <= x0 || y1 <= y0) return;
         const Rect bounds = transform.Bounds(item.rect);
         if (!bounds.Overlaps(Rect{Vec2(x0, y0), Vec2(x1, y1)})) return;
-        if (x0 <= 0 && y0 <= 0 && x1 >= width && y1 >= height) {
+        if (x0 <= 0 && y0 <= 0 && x1 >= targetSize.x && y1 >= targetSize.y) {
             SetClip(nullptr);
         } else {
             const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
@@ -543,11 +573,69 @@ struct SdlDisplay::State {
         mesh.Quad(a, b, c, d);
     }
 
+    // Text shown upright and close to the size it was rendered at is drawn pixel for pixel: it is
+    // crisper, and the software renderer copies it much faster than it stretches it.
+    bool AddUpright(const Rect& quad, const Affine& transform, SDL_Color color,
+                    SDL_Texture* texture) {
+        if (transform.x.y != 0 || transform.y.x != 0 || transform.x.x <= 0 || transform.y.y >= 0) {
+            return false;
+        }
+        int textureWidth = 0, textureHeight = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        const Vec2 topLeft = transform * Vec2(quad.min.x, quad.max.y);
+        const Vec2 size = glm::abs(transform.Direction(quad.Size()));
+        const float slack = std::max(2.5f, textureWidth * 0.01f);
+        if (std::abs(size.x - textureWidth) > slack || std::abs(size.y - textureHeight) > 1.5f) {
+            return false;
+        }
+        const float x = std::round(topLeft.x + (size.x - textureWidth) / 2);
+        const float y = std::round(topLeft.y + (size.y - textureHeight) / 2);
+        const float w = static_cast<float>(textureWidth), h = static_cast<float>(textureHeight);
+        mesh.Quad(mesh.Add({x, y}, color, {0, 0}), mesh.Add({x + w, y}, color, {1, 0}),
+                  mesh.Add({x + w, y + h}, color, {1, 1}), mesh.Add({x, y + h}, color, {0, 1}));
+        return true;
+    }
+
+    // The software renderer draws a textured triangle with the nearest texel, which frays turned
+    // and mirrored pictures; its own copy filters them. Only for rectangles kept square.
+    bool CopyTurned(SDL_Texture* texture, const Rect& quad, const Affine& transform,
+                    SDL_Color color, Vec2 uvTopLeft, Vec2 uvBottomRight) {
+        if (!software || uvTopLeft.x >= uvBottomRight.x || uvTopLeft.y >= uvBottomRight.y) {
+            return false;
+        }
+        const float sx = glm::length(transform.x), sy = glm::length(transform.y);
+        if (std::abs(glm::dot(transform.x, transform.y)) > 1e-3f * sx * sy) return false;
+        // Turned by the image of the x axis; what remains of the y axis tells a mirror image,
+        // since upright, rect units go up and pixels down.
+        const float radians = std::atan2(transform.x.y, transform.x.x);
+        const float c = std::cos(radians), s = std::sin(radians);
+        const float yBack = -s * transform.y.x + c * transform.y.y;
+        const SDL_RendererFlip flip = yBack > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        const SDL_Rect source{
+            static_cast<int>(std::lround(uvTopLeft.x * width)),
+            static_cast<int>(std::lround(uvTopLeft.y * height)),
+            std::max(1, static_cast<int>(std::lround((uvBottomRight.x - uvTopLeft.x) * width))),
+            std::max(1, static_cast<int>(std::lround((uvBottomRight.y - uvTopLeft.y) * height)))};
+        const Vec2 centre = transform * quad.Centre();
+        const Vec2 size = quad.Size() * Vec2(sx, sy);
+        const SDL_FRect target{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyExF(renderer, texture, &source, &target, glm::degrees(radians), nullptr,
+                          flip);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return true;
+    }
+
     void DrawBox(const DrawItem& item, const DrawItem::Box& box, const Affine& transform,
                  SDL_Color color) {
         if (!item.fan.empty()) {
             AddFan(item.fan, transform, color, item.rect, Vec2(0), Vec2(1));
-            mesh.Draw(renderer, nullptr);
+            mesh.Draw(renderer, nullptr, color.a == 255);
             return;
         }
         const Rect& r = item.rect;
@@ -557,15 +645,22 @@ struct SdlDisplay::State {
         SDL_Texture* corner = pixelRadius >= 0.5f ? Corner(pixelRadius) : nullptr;
         if (!corner) {
             AddQuad(r, transform, color, Vec2(0), Vec2(1));
-            mesh.Draw(renderer, nullptr);
+            mesh.Draw(renderer, nullptr, color.a == 255);
             return;
         }
         // Nine patches of the disc: its quarters at the corners, its middle stretched between.
+        // The centre is plain colour, which is cheaper to fill.
         const float xs[4] = {r.min.x, r.min.x + radius, r.max.x - radius, r.max.x};
         const float ys[4] = {r.max.y, r.max.y - radius, r.min.y + radius, r.min.y};
         const float uvs[4] = {0, 0.5f, 0.5f, 1};
+        if (xs[2] > xs[1] && ys[2] < ys[1]) {
+            AddQuad({Vec2(xs[1], ys[2]), Vec2(xs[2], ys[1])}, transform, color, Vec2(0), Vec2(1));
+            mesh.Draw(renderer, nullptr, color.a == 255);
+            mesh.Clear();
+        }
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
+                if (row == 1 && column == 1) continue;
                 if (xs[column + 1] <= xs[column] || ys[row + 1] >= ys[row]) continue;
                 AddQuad({Vec2(xs[column], ys[row + 1]), Vec2(xs[column + 1], ys[row])}, transform,
                         color, Vec2(uvs[column], uvs[row]), Vec2(uvs[column + 1], uvs[row + 1]));
@@ -586,6 +681,7 @@ struct SdlDisplay::State {
         const Vec2 topLeft(patch.part.min.x, 1 - patch.part.max.y);
         const Vec2 bottomRight(patch.part.max.x, 1 - patch.part.min.y);
         if (item.fan.empty()) {
+            if (CopyTurned(texture, item.rect, transform, color, topLeft, bottomRight)) return;
             AddQuad(item.rect, transform, color, topLeft, bottomRight);
         } else {
             AddFan(item.fan, transform, color, item.rect, topLeft, bottomRight);
@@ -615,13 +711,17 @@ struct SdlDisplay::State {
             if (!texture) continue;
             mesh.Clear();
             if (item.fan.empty()) {
-                AddQuad(quad, transform, color, Vec2(0), Vec2(1));
+                if (!AddUpright(quad, transform, color, texture)) {
+                    if (CopyTurned(texture, quad, transform, color, Vec2(0), Vec2(1))) continue;
+                    AddQuad(quad, transform, color, Vec2(0), Vec2(1));
+                }
             } else {
                 // The fan may reach past this run; only the part over it takes its texture.
                 for (size_t i = 2; i < item.fan.size(); ++i) {
-                    const auto piece =
+                    const auto clipped =
                         ClipToRect({item.fan[0], item.fan[i - 1], item.fan[i]}, quad);
-                    if (piece.size() >= 3) AddFan(piece, transform, color, quad, Vec2(0), Vec2(1));
+                    if (clipped.size() >= 3)
+                        AddFan(clipped, transform, color, quad, Vec2(0), Vec2(1));
                 }
             }
             mesh.Draw(renderer, texture);
@@ -702,7 +802,10 @@ SDL_Renderer* SdlDisplay::Renderer() const {
 }
 
 std::shared_ptr<const Picture> SdlDisplay::LoadPicture(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos) return nullptr;
+    // Names stay inside the pictures folder.
+    if (name.empty() || name.starts_with('/') || name.find("..") != std::string_view::npos) {
+        return nullptr;
+    }
     const std::string key(name);
     if (auto found = state_->byName.find(key); found != state_->byName.end()) {
         if (auto alive = found->second.lock()) return alive;
@@ -753,6 +856,12 @@ std::shared_ptr<const Picture> SdlDisplay::DecodePicture(std::string_view bytes)
 
 void SdlDisplay::ReleaseUnused() {
     State& s = *state_;
+    // A blur of a frame no longer shown would hold on to its pictures.
+    std::erase_if(s.blurs, [&](const auto& entry) {
+        const auto& [layer, blur] = entry;
+        return !s.hasLast || layer >= s.last.layers.size() || s.last.layers[layer].blur <= 0 ||
+               !std::equal(blur.layers.begin(), blur.layers.end(), s.last.layers.begin());
+    });
     std::erase_if(s.pictures, [](const auto& entry) { return entry.second.owner.expired(); });
     std::erase_if(s.byName, [](const auto& entry) { return entry.second.expired(); });
     std::erase_if(s.texts, [&](const auto& entry) {
@@ -782,27 +891,40 @@ void SdlDisplay::Present(const Frame& frame) {
         return;
     }
     const SDL_Rect viewport = State::Viewport(output);
-    if (!s.canvas || s.canvasWidth != viewport.w || s.canvasHeight != viewport.h) {
-        s.canvas.reset(SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h));
-        if (!s.canvas) {
-            LogOnce(std::string("Cannot draw: ") + SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(s.canvas.get(), SDL_BLENDMODE_NONE);
-        s.canvasWidth = viewport.w;
-        s.canvasHeight = viewport.h;
-    }
-
     ++s.drawSerial;
-    s.DrawFrame(frame, s.canvas.get(), viewport.w, viewport.h, true);
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    s.clipSet = true;
+    const bool blurs = std::any_of(frame.layers.begin(), frame.layers.end(),
+                                   [](const DrawLayer& layer) { return layer.blur > 0; });
+    if (!blurs) {
+        // Straight onto the output, which saves a copy.
+        s.DrawFrame(frame, nullptr, viewport, output, true);
+    } else {
+        if (!s.canvas || s.canvasWidth != viewport.w || s.canvasHeight != viewport.h) {
+            s.canvas.reset(SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h));
+            if (!s.canvas) {
+                LogOnce(std::string("Cannot draw: ") + SDL_GetError());
+                return;
+            }
+            SDL_SetTextureBlendMode(s.canvas.get(), SDL_BLENDMODE_NONE);
+            s.canvasWidth = viewport.w;
+            s.canvasHeight = viewport.h;
+        }
+        s.DrawFrame(frame, s.canvas.get(), {0, 0, viewport.w, viewport.h}, {viewport.w, viewport.h},
+                    true);
+        SDL_SetRenderTarget(s.renderer, nullptr);
+        s.clipSet = true;
+        s.SetClip(nullptr);
+        SDL_SetRenderDrawColor(s.renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+        SDL_RenderClear(s.renderer);
+        SDL_RenderCopy(s.renderer, s.canvas.get(), nullptr, &viewport);
+    }
     s.SetClip(nullptr);
-    SDL_SetRenderDrawColor(s.renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(s.renderer);
-    SDL_RenderCopy(s.renderer, s.canvas.get(), nullptr, &viewport);
     SDL_RenderPresent(s.renderer);
+    // Text that changes every frame, like a clock, would otherwise pile up between releases.
+    if (s.texts.size() > kMaxTexts) {
+        std::erase_if(s.texts,
+                      [&](const auto& entry) { return entry.second.lastUse != s.drawSerial; });
+    }
 
     s.last = frame;
     s.hasLast = true;
@@ -821,7 +943,7 @@ std::string SdlDisplay::Capture(const Frame& frame, int height) {
         LogOnce(std::string("Cannot capture: ") + SDL_GetError());
         return {};
     }
-    s.DrawFrame(frame, target.get(), width, height, false);
+    s.DrawFrame(frame, target.get(), {0, 0, width, height}, {width, height}, false);
     SurfacePtr pixels(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     const bool read = pixels && SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
