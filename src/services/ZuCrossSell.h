@@ -24,6 +24,8 @@ public:
     void _OnApplicationPause(bool) {}
     bool ShowFullAdIfConditionsAndTimingOk() { return false; }
     void DisableFullAd() {}
+    // Closes the full-page ad as its close button does.
+    void CloseFullAd() {}
     void _RegisterBackdoor() {}
 
     Event<> onAdPopupDelegate, onCrossButtonClickedDelegate, onTickButtonClickedDelegate;
