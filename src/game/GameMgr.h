@@ -9,6 +9,7 @@ class GameMgr : public Component {
 public:
     void Init() {}
 
+    int Lives = 5;
     bool IsBannerHiding = false;
     bool IsBannerReadyToShow = false;
 };
