@@ -61,7 +61,9 @@ App::~App() {
     if (current == this) current = nullptr;
 }
 
-App* App::CurrentOrNull() { return current; }
+App* App::CurrentOrNull() {
+    return current;
+}
 
 bool App::Start(std::string* error) {
     StandInOverlay::Create(*world_);

@@ -61,7 +61,9 @@ void AndroidBackBtn::Update() {
         scene->OnBackBtnClick();
 }
 
-void TempCanvasManager::Bind(Binder& b) { b.Field("disableObjs", disableObjs); }
+void TempCanvasManager::Bind(Binder& b) {
+    b.Field("disableObjs", disableObjs);
+}
 
 void TempCanvasManager::Awake() {
     for (auto& object : disableObjs) {
@@ -69,7 +71,9 @@ void TempCanvasManager::Awake() {
     }
 }
 
-void ImageFiller::Start() { img = GetObject().Get<Image>(); }
+void ImageFiller::Start() {
+    img = GetObject().Get<Image>();
+}
 
 void ImageFiller::Update() {
     if (!startFill || !img) return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Binder.h"
+#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
 

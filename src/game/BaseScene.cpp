@@ -4,7 +4,9 @@
 
 namespace wimbly {
 
-bool BaseScene::IsViewActive() const { return m_canvas && m_canvas->ActiveInHierarchy(); }
+bool BaseScene::IsViewActive() const {
+    return m_canvas && m_canvas->ActiveInHierarchy();
+}
 
 void BaseScene::SetViewActive(bool active) {
     Object* canvas = m_canvas.Get();

@@ -24,7 +24,9 @@ StageScene* PlayScreen() {
 
 }  // namespace
 
-void BaseStage::Bind(Binder& b) { b.Field("m_view", m_view); }
+void BaseStage::Bind(Binder& b) {
+    b.Field("m_view", m_view);
+}
 
 void BaseStage::StartStage() {
     isGameOver_ = false;
@@ -90,8 +92,7 @@ Vec2 GameHelper::ToCanvasPoint(Vec2 point) {
     if (!canvas) return Vec2(0);
     World& world = canvas->GetWorld();
     auto* drawn = canvas->GetInParent<Canvas>();
-    const Camera& camera =
-        drawn && drawn->GetCamera() ? *drawn->GetCamera() : world.MainCamera();
+    const Camera& camera = drawn && drawn->GetCamera() ? *drawn->GetCamera() : world.MainCamera();
     const Affine toWorld = canvas->LocalToWorld();
     if (toWorld.IsCollapsed()) return Vec2(0);
     return toWorld.Inverse() * camera.ScreenToWorld(point);

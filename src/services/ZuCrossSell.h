@@ -19,8 +19,8 @@ public:
     struct CsApp {
         std::string sku, androidPackage;
     };
-    void Init(const std::string&, const std::string&, const std::string&, const std::string&,
-              int) {}
+    void Init(const std::string&, const std::string&, const std::string&, const std::string&, int) {
+    }
     void _OnApplicationPause(bool) {}
     bool ShowFullAdIfConditionsAndTimingOk() { return false; }
     void DisableFullAd() {}
