@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 #include "base/Files.h"
 
@@ -304,9 +303,7 @@ std::string Target::Describe() const {
 std::optional<Script> Script::Parse(std::string_view text, std::string file, std::string* error) {
     Script script;
     script.file = std::move(file);
-    int number = 0;
-    while (!text.empty() || number == 0) {
-        ++number;
+    for (int number = 1; !text.empty(); ++number) {
         const size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
@@ -318,10 +315,7 @@ std::optional<Script> Script::Parse(std::string_view text, std::string file, std
             if (error) *error = fmt::format("{}:{}: {}", script.file, number, problem);
             return std::nullopt;
         }
-        if (tokens.empty()) {
-            if (text.empty()) break;
-            continue;
-        }
+        if (tokens.empty()) continue;
         const size_t from = line.find_first_not_of(" \t");
         const size_t to = line.find_last_not_of(" \t\r");
         command.line = number;
