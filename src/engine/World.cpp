@@ -16,6 +16,8 @@ World& World::Current() { return *current; }
 World* World::CurrentOrNull() { return current; }
 
 World::World(Platform& platform, uint32_t seed) : platform_(platform), random_(seed) {
+    static uint64_t worlds = 0;
+    id_ = ++worlds;
     root_ = std::make_unique<Object>(*this, "");
     root_->activeInHierarchy_ = true;
     auto main = std::make_unique<Camera>();

@@ -66,6 +66,8 @@ public:
     static World* CurrentOrNull();
 
     Platform& GetPlatform() const { return platform_; }
+    // Different for every world made in a run, so that state kept per world can tell them apart.
+    uint64_t Id() const { return id_; }
     Input& GetInput() { return input_; }
     Object& Root() { return *root_; }
     Camera& MainCamera() { return *cameras_[0]; }
@@ -132,6 +134,7 @@ private:
     void Register(Component& component);
 
     Platform& platform_;
+    uint64_t id_;
     std::unique_ptr<Object> root_;
     std::vector<std::unique_ptr<Camera>> cameras_;
     std::unique_ptr<PointerSystem> pointers_;

@@ -41,7 +41,9 @@ struct DrawItem {
         bool operator==(const Words&) const = default;
     };
 
-    std::variant<Box, Patch, Words> content;
+    // Spelled out because GCC cannot yet see that the nested Box is default-constructible while
+    // DrawItem is still being defined, and would leave DrawItem without a default constructor.
+    std::variant<Box, Patch, Words> content{Box{}};
     Rect rect;
     Affine toScreen;  // from the units of `rect` to screen pixels
     Color color;      // clamped; multiplies a picture's own colours

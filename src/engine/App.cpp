@@ -1,0 +1,83 @@
+#include "engine/App.h"
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "engine/Templates.h"
+#include "engine/data/Json.h"
+#include "engine/data/Preferences.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/StandIns.h"
+
+namespace wimbly {
+
+namespace {
+App* current = nullptr;
+}
+
+std::optional<Settings> Settings::Load(const std::filesystem::path& file, std::string* error) {
+    auto text = ReadFile(file);
+    if (!text) {
+        if (error) *error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    auto values = data::ReadFlatJsonObject(*text);
+    if (!values) {
+        if (error) *error = file.string() + ": is not a JSON object of settings";
+        return std::nullopt;
+    }
+    return Settings(std::move(*values));
+}
+
+std::string Settings::Get(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(std::string(key));
+    return it == values_.end() ? std::string(fallback) : it->second;
+}
+
+bool Settings::GetBool(std::string_view key, bool fallback) const {
+    auto it = values_.find(std::string(key));
+    if (it == values_.end()) return fallback;
+    return it->second == "true" || it->second == "1";
+}
+
+App::App(Platform& platform, Options options) : platform_(platform), options_(std::move(options)) {
+    current = this;
+    texts_ = std::make_unique<Localization>();
+    if (!texts_->Load(platform.device.AssetFolder()))
+        log::Warning("the texts of {} did not all load", platform.device.AssetFolder().string());
+    Localization::SetCurrent(texts_.get());
+    if (!options_.language.empty()) texts_->SetLanguage(options_.language);
+    preferences_ =
+        std::make_unique<data::Preferences>(platform.device.DataFolder() / "Preferences.json");
+    world_ = std::make_unique<World>(platform, platform.device.RandomSeed());
+    templates_ = std::make_unique<Templates>(*world_, platform.device.AssetFolder());
+}
+
+App::~App() {
+    templates_.reset();
+    world_.reset();
+    preferences_.reset();
+    Localization::SetCurrent(nullptr);
+    texts_.reset();
+    if (current == this) current = nullptr;
+}
+
+App* App::CurrentOrNull() { return current; }
+
+bool App::Start(std::string* error) {
+    StandInOverlay::Create(*world_);
+    std::string reason;
+    if (!templates_->Instantiate(options_.firstScene, nullptr, &reason)) {
+        if (error) *error = reason;
+        return false;
+    }
+    return true;
+}
+
+bool App::Step() {
+    platform_.network.Poll();
+    const bool running = world_->Step();
+    world_->Present();
+    return running;
+}
+
+}  // namespace wimbly

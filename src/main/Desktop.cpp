@@ -1,0 +1,141 @@
+// The game in a window: SDL for the window, drawing, input and sound; curl for the network.
+
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "base/Log.h"
+#include "engine/App.h"
+#include "main/Options.h"
+#include "main/Paths.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/net/CurlNetwork.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDisplay.h"
+
+using namespace wimbly;
+
+namespace {
+
+// A window of phone proportions that fits the screen, leaving room for the desktop's own bars.
+SDL_Rect WindowSize() {
+    SDL_Rect usable{0, 0, 540, 960};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 1000};
+    int height = int(usable.h * 0.9);
+    int width = height * 9 / 16;
+    if (width > usable.w) {
+        width = int(usable.w * 0.9);
+        height = width * 16 / 9;
+    }
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+}
+
+double Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions launch;
+    launch.dataFolder = DefaultDataFolder();
+    launch.settingsFile = DefaultSettingsFile();
+    CLI::App cli{"Wimbly: one-screen puzzles where the obvious answer is wrong."};
+    cli.set_version_flag("--version", std::string(WIMBLY_VERSION));
+    cli.add_option("--data-dir", launch.dataFolder, "Where saves and preferences are kept");
+    cli.add_option("--settings", launch.settingsFile, "A JSON file of addresses, keys and store ids")
+        ->each([&](const std::string&) { launch.settingsGiven = true; });
+    cli.add_option("--stage", launch.stage, "Play one stage by its sku, on a throw-away record");
+    cli.add_flag("--verbose", launch.verbose, "Log to the terminal");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", cli.help().c_str());
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::printf("wimbly %s\n", WIMBLY_VERSION);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "wimbly: %s (see --help)\n", error.what());
+        return 2;
+    }
+    log::SetVerbose(launch.verbose);
+    SdlDisplay::SetVerbose(launch.verbose);
+
+    App::Options options;
+    options.firstScene = kFirstScene;
+    options.stage = launch.stage;
+    if (std::string error; !ReadSettings(launch, options, &error)) {
+        std::fprintf(stderr, "wimbly: %s\n", error.c_str());
+        return 2;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(launch.dataFolder, ignored);
+    const std::filesystem::path assets = FindAssetFolder(argv[0]);
+
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "wimbly: no display to open a window on (%s)\n", SDL_GetError());
+        return 1;
+    }
+    const SDL_Rect size = WindowSize();
+    SDL_Window* window = SDL_CreateWindow("Wimbly", size.x, size.y, size.w, size.h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "wimbly: cannot open a window (%s)\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window, 270, 480);
+    auto display = SdlDisplay::ForWindow(window, assets);
+    if (!display) {
+        std::fprintf(stderr, "wimbly: cannot draw in the window (%s)\n", SDL_GetError());
+        return 1;
+    }
+    const double start = Seconds();
+    auto now = [start] { return Seconds() - start; };
+    DesktopDevice device({assets, launch.dataFolder,
+                          [&](Vec2 point) { return display->WindowToScreen(point); }, now, {}});
+    device.UseHardware();
+    SdlAudio audio(assets / "sounds", now);
+    CurlNetwork network;
+    Platform platform{device, *display, audio, network};
+
+    int status = 0;
+    {
+        App app(platform, options);
+        if (std::string error; !app.Start(&error)) {
+            std::fprintf(stderr, "wimbly: %s\n", error.c_str());
+            status = 1;
+        } else {
+            // Fixed steps of 1/60 s on the real clock; a late frame is caught up, a long stall
+            // (a dragged window, a debugger) is forgiven rather than raced through.
+            double next = now();
+            for (bool running = true; running;) {
+                SDL_Event event;
+                while (SDL_PollEvent(&event)) {
+                    if (event.type == SDL_WINDOWEVENT &&
+                        (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                        display->Invalidate();
+                    device.Feed(event);
+                }
+                const double time = now();
+                if (time - next > 0.25) next = time;
+                for (int steps = 0; time >= next && steps < 4 && running; ++steps) {
+                    running = app.Step();
+                    next += World::kFrameSeconds;
+                }
+                const double wait = next - now();
+                if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+            }
+        }
+    }
+    display.reset();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}

@@ -1,0 +1,17 @@
+#include "main/Options.h"
+
+#include <system_error>
+
+namespace wimbly {
+
+bool ReadSettings(const LaunchOptions& launch, App::Options& options, std::string* error) {
+    std::error_code ignored;
+    if (!launch.settingsGiven && !std::filesystem::exists(launch.settingsFile, ignored))
+        return true;
+    auto settings = Settings::Load(launch.settingsFile, error);
+    if (!settings) return false;
+    options.settings = std::move(*settings);
+    return true;
+}
+
+}  // namespace wimbly

@@ -1,0 +1,118 @@
+#include "platform/sdl/Fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <system_error>
+
+namespace wimbly::sdl {
+namespace {
+
+constexpr const char* kFileNames[Fonts::kFaceCount] = {"Quicksand-Bold.ttf", "wqy-microhei.ttc"};
+constexpr const char* kSystemPaths[Fonts::kFaceCount] = {
+    "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+
+// Layouts are small, but text that changes every frame (a clock) would pile them up.
+constexpr size_t kMaxLayouts = 4096;
+
+}  // namespace
+
+Fonts::Fonts(const std::filesystem::path& assets) {
+    for (int face = 0; face < kFaceCount; ++face) {
+        handles_[face].candidates = {assets / "fonts" / kFileNames[face], kSystemPaths[face]};
+    }
+}
+
+Fonts::~Fonts() {
+    for (Handle& handle : handles_) {
+        if (handle.measure) TTF_CloseFont(handle.measure);
+        if (handle.render) TTF_CloseFont(handle.render);
+    }
+}
+
+bool Fonts::Open(Face face) {
+    Handle& handle = handles_[face];
+    if (handle.tried) return handle.measure != nullptr;
+    handle.tried = true;
+    for (const auto& path : handle.candidates) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) continue;
+        const std::string file = path.string();
+        handle.measure = TTF_OpenFont(file.c_str(), static_cast<int>(kReferenceSize));
+        handle.render = TTF_OpenFont(file.c_str(), static_cast<int>(kReferenceSize));
+        if (handle.measure && handle.render) {
+            // Light hinting moves glyphs only vertically, which keeps advances close to
+            // proportional across sizes.
+            TTF_SetFontHinting(handle.measure, TTF_HINTING_LIGHT);
+            TTF_SetFontHinting(handle.render, TTF_HINTING_LIGHT);
+            handle.renderSize = static_cast<int>(kReferenceSize);
+            handle.metrics.ascent = static_cast<float>(TTF_FontAscent(handle.measure));
+            handle.metrics.descent = static_cast<float>(TTF_FontDescent(handle.measure));
+            handle.metrics.height = static_cast<float>(TTF_FontHeight(handle.measure));
+            return true;
+        }
+        if (handle.measure) TTF_CloseFont(handle.measure);
+        if (handle.render) TTF_CloseFont(handle.render);
+        handle.measure = handle.render = nullptr;
+    }
+    SDL_Log("No font %s: text in it will not show", kFileNames[face]);
+    return false;
+}
+
+bool Fonts::Has(Face face, char32_t codePoint) {
+    return Open(face) && TTF_GlyphIsProvided32(handles_[face].measure, codePoint);
+}
+
+bool Fonts::CanShow(std::string_view text) {
+    bool all = true;
+    ForEachCodePoint(text, [&](char32_t code, size_t, size_t) {
+        // Control characters are never drawn, so they need no glyph.
+        if (code < 0x20 || !all) return;
+        all = Has(kMain, code) || Has(kFallback, code);
+    });
+    return all;
+}
+
+Fonts::Metrics Fonts::MetricsOf(Face face) {
+    Open(face);
+    return handles_[face].metrics;
+}
+
+const Fonts::Layout& Fonts::Lay(std::string_view text) {
+    const std::string key(text);
+    if (const auto found = layouts_.find(key); found != layouts_.end()) return found->second;
+    if (layouts_.size() >= kMaxLayouts) layouts_.clear();
+
+    Layout layout;
+    ForEachCodePoint(text, [&](char32_t code, size_t start, size_t length) {
+        // A character neither face has stays with the main one, whose blank box shows it.
+        const Face face =
+            code < 0x20 || Has(kMain, code) || !Has(kFallback, code) ? kMain : kFallback;
+        if (layout.runs.empty() || layout.runs.back().face != face)
+            layout.runs.push_back({"", face});
+        layout.runs.back().text.append(text.substr(start, length));
+    });
+    for (Run& run : layout.runs) {
+        int width = 0, height = 0;
+        if (Open(run.face) &&
+            TTF_SizeUTF8(handles_[run.face].measure, run.text.c_str(), &width, &height) == 0) {
+            run.width = static_cast<float>(width);
+        }
+        layout.width += run.width;
+    }
+    return layouts_.emplace(key, std::move(layout)).first->second;
+}
+
+SDL_Surface* Fonts::Render(const Run& run, int pixels) {
+    if (!Open(run.face) || run.text.empty()) return nullptr;
+    Handle& handle = handles_[run.face];
+    if (handle.renderSize != pixels) {
+        if (TTF_SetFontSize(handle.render, pixels) != 0) return nullptr;
+        handle.renderSize = pixels;
+    }
+    return TTF_RenderUTF8_Blended(handle.render, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+}
+
+}  // namespace wimbly::sdl

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "engine/Event.h"
+#include "framework/Singleton.h"
+
+namespace wimbly {
+
+// Stands in until the service is built: it takes its calls and does nothing.
+class ZuAnalyticServerRez : public Singleton<ZuAnalyticServerRez> {
+public:
+    static constexpr std::string_view kTypeName = "ZuAnalyticServerRez";
+
+    void LogScreen(const std::string&) {}
+    void LogCoinEvent(const std::string&, const std::string&, int) {}
+    void LogStarvationEvent() {}
+    void LogEnterStageEvent(int) {}
+    void LogPassStageEvent(int) {}
+    void LogUserIQEvent() {}
+    void LogClickBonusRemindBoxEvent() {}
+    void LogRevealClueEvent() {}
+    void LogRevealSolutionEvent() {}
+    void PostAndUpdateDataToServer() {}
+};
+
+}  // namespace wimbly

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "engine/Event.h"
+#include "framework/Singleton.h"
+
+namespace wimbly {
+
+// Stands in until the service is built: it takes its calls and does nothing.
+class ZuGoogleStorage : public Singleton<ZuGoogleStorage> {
+public:
+    static constexpr std::string_view kTypeName = "ZuGoogleStorage";
+
+    bool LogEnabled = false;
+    void Init() {}
+    void _RegisterBackdoor() {}
+};
+
+}  // namespace wimbly

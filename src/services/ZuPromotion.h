@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "engine/Event.h"
+#include "framework/Singleton.h"
+
+namespace wimbly {
+
+// Stands in until the service is built: it takes its calls and does nothing.
+class ZuPromotion : public Singleton<ZuPromotion> {
+public:
+    static constexpr std::string_view kTypeName = "ZuPromotion";
+
+    void _RegisterBackdoor() {}
+};
+
+}  // namespace wimbly

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "engine/Event.h"
+#include "framework/Singleton.h"
+
+namespace wimbly {
+
+// Stands in until the service is built: it takes its calls and does nothing.
+class ZuUpgrade : public Singleton<ZuUpgrade> {
+public:
+    static constexpr std::string_view kTypeName = "ZuUpgrade";
+
+    bool LogEnabled = false;
+    void Init() {}
+    void _OnApplicationPause(bool) {}
+    void _RegisterBackdoor() {}
+};
+
+}  // namespace wimbly

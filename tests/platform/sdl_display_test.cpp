@@ -1,0 +1,439 @@
+#include "platform/sdl/SdlDisplay.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
+namespace wimbly {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Left half red, right half blue; declares its size by width and height.
+constexpr const char* kHalvesSvg =
+    R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+    R"(<rect width="20" height="20" fill="#ff0000"/><rect x="20" width="20" height="20" )"
+    R"(fill="#0000ff"/></svg>)";
+// A green square declaring only a viewBox.
+constexpr const char* kSquareSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">)"
+                                   R"(<rect width="32" height="32" fill="#00ff00"/></svg>)";
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ToPng(SDL_Surface* surface) {
+    std::string bytes(1 << 16, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(surface, out, 0);
+    bytes.resize(static_cast<size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    return bytes;
+}
+
+// 4 x 4 pixels: the top half red, the bottom half white.
+std::string RedOverWhitePng() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, 0xFFFFFFFF);
+    SDL_Rect top{0, 0, 4, 2};
+    SDL_FillRect(surface, &top, 0xFFFF0000);
+    std::string png = ToPng(surface);
+    SDL_FreeSurface(surface);
+    return png;
+}
+
+// A decoded capture, read in game screen coordinates (y up).
+class Image {
+public:
+    explicit Image(const std::string& png) {
+        SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), png.size()), 1);
+        if (!loaded) return;
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Image() { SDL_FreeSurface(surface_); }
+    bool Valid() const { return surface_ != nullptr; }
+    int Width() const { return surface_->w; }
+    int Height() const { return surface_->h; }
+
+    SDL_Color At(Vec2 screen) const {
+        const int x = std::clamp(static_cast<int>(screen.x / kScreenSize.x * surface_->w), 0,
+                                 surface_->w - 1);
+        const int y = std::clamp(static_cast<int>((1 - screen.y / kScreenSize.y) * surface_->h), 0,
+                                 surface_->h - 1);
+        const uint32_t pixel =
+            static_cast<const uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+        return {static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8),
+                static_cast<Uint8>(pixel), static_cast<Uint8>(pixel >> 24)};
+    }
+    // How many pixels inside `area` differ from `background`.
+    int CountDifferent(const Rect& area, Color background) const {
+        int count = 0;
+        for (float y = area.min.y; y < area.max.y; y += 2) {
+            for (float x = area.min.x; x < area.max.x; x += 2) {
+                if (Distance(At({x, y}), background) > 40) ++count;
+            }
+        }
+        return count;
+    }
+
+    static int Distance(SDL_Color c, Color expected) {
+        const auto byte = [](float f) { return static_cast<int>(std::lround(f * 255)); };
+        return std::abs(c.r - byte(expected.r)) + std::abs(c.g - byte(expected.g)) +
+               std::abs(c.b - byte(expected.b));
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+DrawItem Item(DrawItem::Box box, Rect rect, Color color) {
+    return DrawItem{.content = box, .rect = rect, .color = color};
+}
+
+DrawItem Item(DrawItem::Patch patch, Rect rect, Color color = palette::white) {
+    return DrawItem{.content = std::move(patch), .rect = rect, .color = color};
+}
+
+DrawItem Item(DrawItem::Words words, Rect rect, Color color) {
+    return DrawItem{.content = std::move(words), .rect = rect, .color = color};
+}
+
+class SdlDisplayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+    void SetUp() override {
+        assets_ = fs::temp_directory_path() /
+                  ("wimbly-display-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        WriteFile(assets_ / "pictures/ui/halves.svg", kHalvesSvg);
+        WriteFile(assets_ / "pictures/set/square.svg", kSquareSvg);
+        WriteFile(assets_ / "pictures/ui/stripes.png", RedOverWhitePng());
+        display_ = SdlDisplay::Offscreen(assets_);
+        ASSERT_NE(display_, nullptr);
+    }
+    void TearDown() override {
+        display_.reset();
+        std::error_code error;
+        fs::remove_all(assets_, error);
+    }
+
+    fs::path assets_;
+    std::unique_ptr<SdlDisplay> display_;
+};
+
+TEST_F(SdlDisplayTest, LoadsPicturesByName) {
+    const auto halves = display_->LoadPicture("ui/halves");
+    const auto square = display_->LoadPicture("set:square");
+    const auto stripes = display_->LoadPicture("ui/stripes");
+    ASSERT_TRUE(halves && square && stripes);
+    EXPECT_EQ(halves->NaturalSize(), Vec2(40, 20));
+    EXPECT_EQ(square->NaturalSize(), Vec2(32, 32));
+    EXPECT_EQ(stripes->NaturalSize(), Vec2(4, 4));
+    EXPECT_EQ(display_->LoadPicture("ui/halves"), halves) << "loading again shares the picture";
+    const std::string outside = (assets_ / "pictures/ui/halves").string();
+    for (const std::string& name : {std::string("ui/nothing"), std::string("set:nothing"),
+                                    std::string(), std::string("../pictures/ui/halves"), outside}) {
+        EXPECT_EQ(display_->LoadPicture(name), nullptr) << name;
+    }
+}
+
+TEST_F(SdlDisplayTest, DecodesOnlyPngAndJpeg) {
+    const std::string png = RedOverWhitePng();
+    const auto decoded = display_->DecodePicture(png);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->NaturalSize(), Vec2(4, 4));
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, 0x808080);
+    std::string jpeg(1 << 16, '\0');
+    SDL_RWops* out = SDL_RWFromMem(jpeg.data(), static_cast<int>(jpeg.size()));
+    ASSERT_EQ(IMG_SaveJPG_RW(surface, out, 0, 90), 0);
+    jpeg.resize(static_cast<size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    const auto photo = display_->DecodePicture(jpeg);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->NaturalSize(), Vec2(6, 3));
+
+    for (const std::string& bad :
+         {std::string(), std::string("not a picture at all"), std::string(kHalvesSvg),
+          png.substr(0, 30), png.substr(0, 8) + std::string(200, 'x'), jpeg.substr(0, 3)}) {
+        EXPECT_EQ(display_->DecodePicture(bad), nullptr) << bad.size() << " bytes";
+    }
+}
+
+TEST_F(SdlDisplayTest, MeasuresTextInProportionToSize) {
+    for (const char* text : {"Wimbly", "中文", "Tap 中文 twice"}) {
+        const float width = display_->TextWidth(text, 100);
+        EXPECT_GT(width, 20) << text;
+        for (float size : {7.f, 48.f, 96.f, 333.f}) {
+            EXPECT_NEAR(display_->TextWidth(text, size), width * size / 100, width * 1e-5f)
+                << text << " at " << size;
+        }
+    }
+    EXPECT_GT(display_->TextWidth("Wimbly Wimbly", 50), display_->TextWidth("Wimbly", 50) * 1.9f);
+    EXPECT_EQ(display_->TextWidth("", 50), 0);
+}
+
+TEST_F(SdlDisplayTest, KnowsWhichTextItCanShow) {
+    const struct {
+        const char* text;
+        bool shown;
+    } cases[] = {{"abc", true},
+                 {"中文", true},
+                 {"Level 2: 第二关", true},
+                 {"", true},
+                 {"\xF4\x8F\xBF\xBD", false},      // U+10FFFD, a private code point
+                 {"ok \xF0\x9F\x98\x80", false}};  // U+1F600, an emoji neither font has
+    for (const auto& c : cases) EXPECT_EQ(display_->CanShow(c.text), c.shown) << c.text;
+}
+
+// One frame of everything, checked pixel by pixel.
+TEST_F(SdlDisplayTest, CapturesWhatItDraws) {
+    const auto halves = display_->LoadPicture("ui/halves");
+    const auto stripes = display_->LoadPicture("ui/stripes");
+    ASSERT_TRUE(halves && stripes);
+
+    DrawLayer layer;
+    // A rounded box: filled inside, the corner cut away.
+    layer.items.push_back(Item(DrawItem::Box{80}, {{100, 1500}, {500, 1800}}, palette::red));
+    // The halves picture, then the same mirrored through its centre.
+    layer.items.push_back(Item(DrawItem::Patch{halves}, {{600, 1600}, {1000, 1800}}));
+    DrawItem mirrored = Item(DrawItem::Patch{halves}, Rect::Around(Vec2(0), {400, 200}));
+    mirrored.toScreen = Affine::From({800, 1350}, 0, {-1, 1});
+    layer.items.push_back(mirrored);
+    // Only the red half, then the stripes multiplied by green (red turns black, white green).
+    layer.items.push_back(
+        Item(DrawItem::Patch{halves, {{0, 0}, {0.5f, 1}}}, {{100, 1100}, {300, 1300}}));
+    layer.items.push_back(
+        Item(DrawItem::Patch{stripes}, {{400, 1100}, {600, 1300}}, Color{0, 1, 0, 1}));
+    // A box turned a quarter: tall instead of wide.
+    DrawItem turned = Item(DrawItem::Box{}, Rect::Around(Vec2(0), {300, 60}), palette::blue);
+    turned.toScreen = Affine::From({850, 1100}, 90, Vec2(1));
+    layer.items.push_back(turned);
+    // A triangle fan over a box: only the lower left triangle.
+    DrawItem fan = Item(DrawItem::Box{}, {{0, 0}, {100, 100}}, palette::green);
+    fan.fan = {{0, 0}, {100, 0}, {0, 100}};
+    fan.toScreen = Affine::From({100, 700}, 0, Vec2(2));
+    layer.items.push_back(fan);
+    // A wide box clipped to its left half.
+    DrawItem clipped = Item(DrawItem::Box{}, {{500, 700}, {1000, 900}}, palette::ink);
+    clipped.clip = {{500, 700}, {750, 900}};
+    layer.items.push_back(clipped);
+    // Text, English and Chinese.
+    layer.items.push_back(
+        Item(DrawItem::Words{"Wimbly", 100}, {{100, 400}, {1000, 560}}, palette::ink));
+    layer.items.push_back(
+        Item(DrawItem::Words{"中文字", 100}, {{100, 200}, {1000, 360}}, palette::ink));
+    // Text under a fan that covers only its start.
+    DrawItem masked = Item(DrawItem::Words{"Wimbly", 100}, {{100, 40}, {1000, 200}}, palette::ink);
+    masked.fan = {{100, 40}, {250, 40}, {250, 200}, {100, 200}};
+    layer.items.push_back(masked);
+    Frame frame;
+    frame.layers.push_back(layer);
+
+    const std::string png = display_->Capture(frame, 960);
+    if (const char* sample = std::getenv("WIMBLY_DISPLAY_SAMPLE")) WriteFile(sample, png);
+    const Image image(png);
+    ASSERT_TRUE(image.Valid());
+    EXPECT_EQ(image.Width(), 540);
+    EXPECT_EQ(image.Height(), 960);
+
+    const struct {
+        const char* what;
+        Vec2 at;
+        Color expected;
+    } points[] = {
+        {"box", {300, 1650}, palette::red},           {"box edge", {110, 1650}, palette::red},
+        {"box corner", {106, 1794}, palette::paper},  {"picture left", {650, 1700}, {1, 0, 0}},
+        {"picture right", {950, 1700}, {0, 0, 1}},    {"mirrored left", {650, 1350}, {0, 0, 1}},
+        {"mirrored right", {950, 1350}, {1, 0, 0}},   {"part", {280, 1200}, {1, 0, 0}},
+        {"tinted top", {500, 1280}, {0, 0, 0}},       {"tinted bottom", {500, 1120}, {0, 1, 0}},
+        {"turned top", {850, 1230}, palette::blue},   {"turned side", {950, 1100}, palette::paper},
+        {"fan inside", {140, 740}, palette::green},   {"fan outside", {260, 860}, palette::paper},
+        {"clip inside", {600, 800}, palette::ink},    {"clip outside", {900, 800}, palette::paper},
+        {"beyond text", {1000, 480}, palette::paper},
+    };
+    for (const auto& p : points) {
+        EXPECT_LE(Image::Distance(image.At(p.at), p.expected), 40)
+            << p.what << ": " << int(image.At(p.at).r) << " " << int(image.At(p.at).g) << " "
+            << int(image.At(p.at).b);
+    }
+
+    // The text lies within its measured width and about its line, and the Chinese shows.
+    for (const auto& [text, y] : {std::pair{"Wimbly", 480.f}, std::pair{"中文字", 280.f}}) {
+        const float width = display_->TextWidth(text, 100);
+        EXPECT_GT(image.CountDifferent({{100, y - 40}, {100 + width, y + 40}}, palette::paper), 200)
+            << text;
+        EXPECT_EQ(image.CountDifferent({{110 + width, y - 80}, {1000, y + 80}}, palette::paper), 0)
+            << text;
+        EXPECT_EQ(image.CountDifferent({{100, y + 75}, {1000, y + 80}}, palette::paper), 0) << text;
+    }
+    EXPECT_GT(image.CountDifferent({{100, 80}, {250, 160}}, palette::paper), 50);
+    EXPECT_EQ(image.CountDifferent({{256, 40}, {1000, 200}}, palette::paper), 0);
+}
+
+TEST_F(SdlDisplayTest, BlursWhatLiesUnderALayer) {
+    Frame frame;
+    frame.background = palette::white;
+    DrawLayer under;
+    under.items.push_back(Item(DrawItem::Box{}, {{0, 0}, {540, 1920}}, palette::black));
+    under.blur = 40;
+    DrawLayer over;
+    over.items.push_back(Item(DrawItem::Box{}, {{700, 200}, {900, 400}}, palette::black));
+    frame.layers = {under, over};
+
+    for (const Color top : {palette::black, palette::ink}) {  // the second from the cached blur
+        frame.layers[1].items[0].color = top;
+        display_->Present(frame);
+        const Image image(display_->Capture(frame, 960));
+        ASSERT_TRUE(image.Valid());
+        const SDL_Color edge = image.At({540, 1000});
+        EXPECT_GT(edge.r, 60) << "the edge is blurred";
+        EXPECT_LT(edge.r, 200);
+        EXPECT_LE(Image::Distance(image.At({100, 1000}), palette::black), 10);
+        EXPECT_LE(Image::Distance(image.At({1000, 1000}), palette::white), 10);
+        // Drawn after the blur, so sharp.
+        EXPECT_LE(Image::Distance(image.At({705, 300}), top), 10);
+        EXPECT_LE(Image::Distance(image.At({695, 300}), palette::white), 10);
+    }
+}
+
+TEST_F(SdlDisplayTest, PresentsLetterboxedAndSkipsUnchangedFrames) {
+    display_ = SdlDisplay::Offscreen(assets_, 600, 960);
+    ASSERT_NE(display_, nullptr);
+    SDL_Renderer* renderer = display_->Renderer();
+    const auto pixel = [&](int x, int y) {
+        uint32_t value = 0;
+        SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &value, 4);
+        return value & 0xFFFFFF;
+    };
+
+    EXPECT_EQ(display_->ViewportInPixels(), (Rect{{30, 0}, {570, 960}}));
+    EXPECT_EQ(display_->WindowToScreen({30, 960}), Vec2(0, 0));
+    EXPECT_EQ(display_->WindowToScreen({570, 0}), kScreenSize);
+    EXPECT_EQ(display_->ScreenToWindow({540, 960}), Vec2(300, 480));
+
+    Frame frame;
+    frame.layers.push_back({{Item(DrawItem::Box{}, {{0, 0}, {540, 1920}}, palette::red)}});
+    display_->Present(frame);
+    EXPECT_EQ(pixel(10, 480), 0x262626u) << "letterbox";
+    EXPECT_EQ(pixel(40, 480), 0xCF2A11u) << "red box";
+    EXPECT_EQ(pixel(500, 480), 0xFFFBF2u) << "paper";
+
+    // Paint over the output: an unchanged frame leaves it be, a changed one redraws.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    display_->Present(frame);
+    EXPECT_EQ(pixel(40, 480), 0u);
+    frame.background = palette::white;
+    display_->Present(frame);
+    EXPECT_EQ(pixel(40, 480), 0xCF2A11u);
+    EXPECT_EQ(pixel(500, 480), 0xFFFFFFu);
+    display_->Invalidate();
+    SDL_RenderClear(renderer);
+    display_->Present(frame);
+    EXPECT_EQ(pixel(500, 480), 0xFFFFFFu);
+}
+
+TEST_F(SdlDisplayTest, DrawsIntoAWindow) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 1000, 1000, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto display = SdlDisplay::ForWindow(window, assets_);
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(display->ViewportInPixels(), (Rect{{218, 0}, {781, 1000}}));
+        for (const Vec2 point : {Vec2(0, 0), Vec2(540, 960), Vec2(1080, 1920), Vec2(10, 1900)}) {
+            const Vec2 back = display->WindowToScreen(display->ScreenToWindow(point));
+            EXPECT_NEAR(back.x, point.x, 1e-3f);
+            EXPECT_NEAR(back.y, point.y, 1e-3f);
+        }
+        EXPECT_NEAR(display->WindowToScreen({500, 1000}).y, 0, 1e-3f) << "y is up";
+
+        Frame frame;
+        frame.layers.push_back({{Item(DrawItem::Box{}, {{0, 0}, {540, 960}}, palette::red)}});
+        display->Present(frame);
+        const Image image(display->Capture(frame, 480));
+        ASSERT_TRUE(image.Valid());
+        EXPECT_LE(Image::Distance(image.At({100, 100}), palette::red), 10);
+        EXPECT_LE(Image::Distance(image.At({1000, 1800}), palette::paper), 10);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(SdlDisplayTest, ReleasesWhatIsNoLongerUsed) {
+    auto picture = display_->LoadPicture("ui/halves");
+    const std::weak_ptr<const Picture> watch = picture;
+    Frame frame;
+    DrawLayer blurred{
+        {Item(DrawItem::Patch{picture}, {{0, 0}, {400, 200}}),
+         Item(DrawItem::Words{"gone soon", 80}, {{0, 500}, {800, 600}}, palette::ink)}};
+    blurred.blur = 10;
+    frame.layers.push_back(std::move(blurred));
+    display_->Present(frame);
+    frame.layers.clear();
+    display_->Present(frame);
+    picture.reset();
+    display_->ReleaseUnused();
+    EXPECT_TRUE(watch.expired()) << "nothing holds on to a picture no longer shown";
+
+    // Loads afresh and draws as before.
+    picture = display_->LoadPicture("ui/halves");
+    frame.layers = {{{Item(DrawItem::Patch{picture}, {{0, 0}, {400, 200}})}}};
+    const Image image(display_->Capture(frame, 960));
+    EXPECT_LE(Image::Distance(image.At({100, 100}), {1, 0, 0}), 40);
+}
+
+#ifdef NDEBUG
+TEST_F(SdlDisplayTest, PresentsABusyFrameQuickly) {
+    const auto halves = display_->LoadPicture("ui/halves");
+    std::vector<Frame> frames(2);
+    for (int f = 0; f < 2; ++f) {
+        DrawLayer layer;
+        for (int i = 0; i < 200; ++i) {
+            const Vec2 at(60 + (i % 10) * 100, 100 + (i / 10) * 90 + f);
+            const Rect rect = Rect::Around(at, {90, 70});
+            switch (i % 4) {
+                case 0:
+                    layer.items.push_back(Item(DrawItem::Box{20}, rect, palette::orange));
+                    break;
+                case 1: layer.items.push_back(Item(DrawItem::Patch{halves}, rect)); break;
+                case 2:
+                    layer.items.push_back(
+                        Item(DrawItem::Words{std::to_string(i), 48}, rect, palette::ink));
+                    break;
+                default: {
+                    DrawItem item =
+                        Item(DrawItem::Box{10}, Rect::Around(Vec2(0), {80, 60}), palette::blue);
+                    item.toScreen = Affine::From(at, 30, Vec2(1));
+                    layer.items.push_back(item);
+                }
+            }
+        }
+        frames[f].layers.push_back(layer);
+    }
+    display_->Present(frames[0]);
+    display_->Present(frames[1]);
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kCount = 20;
+    for (int i = 0; i < kCount; ++i) display_->Present(frames[i % 2]);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count() /
+        kCount;
+    EXPECT_LT(ms, 16) << ms << " ms a frame";
+}
+#endif
+
+}  // namespace
+}  // namespace wimbly
