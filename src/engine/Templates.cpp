@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/widgets/Widgets.h"
 
 namespace wimbly {
 
@@ -807,6 +808,7 @@ private:
 
 Templates::Templates(World& world, std::filesystem::path assetFolder)
     : world_(world), assets_(std::move(assetFolder)) {
+    RegisterWidgets();
     if (!current) current = this;
 }
 

@@ -5,13 +5,10 @@
 #include "base/Log.h"
 #include "engine/Binder.h"
 #include "engine/Object.h"
-#include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 
 namespace wimbly {
-
-WIMBLY_COMPONENT(Animator);
 
 namespace {
 

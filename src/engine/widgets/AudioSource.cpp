@@ -2,12 +2,9 @@
 
 #include "base/Log.h"
 #include "engine/Binder.h"
-#include "engine/Templates.h"
 #include "engine/World.h"
 
 namespace wimbly {
-
-WIMBLY_COMPONENT(AudioSource);
 
 void AudioSource::Bind(Binder& b) {
     b.Field("sound", sound);

@@ -1,17 +1,15 @@
 #include "engine/widgets/InputField.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "base/Log.h"
 #include "engine/Binder.h"
 #include "engine/Object.h"
-#include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 
 namespace wimbly {
-
-WIMBLY_COMPONENT(InputField);
 
 namespace {
 
@@ -120,7 +118,6 @@ void InputField::Deactivate(bool submitted) {
     world.GetPlatform().device.SetTyping(false);
     Refresh();
     // A callback may destroy the field; what it needs is copied first.
-    Ref<Component> self(this);
     const std::string value = value_;
     const auto endEdit = onEndEdit, submit = onSubmit;
     const auto endEditHandler = endEditHandler_, submitHandler = submitHandler_;
@@ -186,7 +183,7 @@ void InputField::Append(std::string_view text) {
         i += length;
         if (characterLimit > 0 && count >= size_t(characterLimit)) break;
         if (character == "\r" || (character == "\n" && !multiline)) continue;
-        if (content == Content::Integer && !(character.size() == 1 && std::isdigit(character[0])))
+        if (content == Content::Integer && !(character.size() == 1 && std::isdigit(static_cast<unsigned char>(character[0]))))
             continue;
         value_ += character;
         ++count;

@@ -46,7 +46,6 @@ public:
         card->SetSize({card->Size().x, frame + height});
     }
 };
-WIMBLY_COMPONENT(AlertCard);
 
 class KeyboardCard : public Component {
 public:
@@ -57,7 +56,6 @@ public:
         b.Field("ok", ok);
     }
 };
-WIMBLY_COMPONENT(KeyboardCard);
 
 // Closes the help card from its button or its dim.
 class HelpCard : public Component {
@@ -68,7 +66,6 @@ public:
         if (auto call = close) call();
     }
 };
-WIMBLY_COMPONENT(HelpCard);
 
 // Turns F1 into the help card, every frame.
 class OverlayKeys : public Component {
@@ -78,6 +75,12 @@ public:
         if (owner && GetWorld().GetInput().HelpPressed()) owner->ShowHelp();
     }
 };
+
+void RegisterOverlayCards() {
+    ComponentTypes::Add<AlertCard>("AlertCard");
+    ComponentTypes::Add<KeyboardCard>("KeyboardCard");
+    ComponentTypes::Add<HelpCard>("HelpCard");
+}
 
 Overlays::Overlays(World& world, Templates& templates) : world_(world), templates_(templates) {
     Object& root = world.Create("Overlays");

@@ -5,12 +5,9 @@
 #include "base/Log.h"
 #include "engine/Binder.h"
 #include "engine/Object.h"
-#include "engine/Templates.h"
 #include "engine/World.h"
 
 namespace wimbly {
-
-WIMBLY_COMPONENT(Particles);
 
 namespace {
 

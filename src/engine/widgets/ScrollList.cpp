@@ -4,15 +4,12 @@
 
 #include "engine/Binder.h"
 #include "engine/Object.h"
-#include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 
 namespace wimbly {
-
-WIMBLY_COMPONENT(ScrollList);
 
 namespace {
 

@@ -3,14 +3,11 @@
 #include "base/Log.h"
 #include "engine/Binder.h"
 #include "engine/Object.h"
-#include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 
 namespace wimbly {
-
-WIMBLY_COMPONENT(WordAnchor);
 
 void WordAnchor::Bind(Binder& b) {
     b.Field("text", text);
