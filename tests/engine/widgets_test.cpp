@@ -284,6 +284,27 @@ TEST_F(ScrollListTest, TheWheelStepsAndStopsAtTheEnds) {
     EXPECT_FLOAT_EQ(list->Offset(), list->MaxOffset());
 }
 
+TEST_F(WidgetTest, AHorizontalListFollowsTheFingerSideways) {
+    Object& view = t.world.Create("Strip", &canvas);
+    view.SetSizeDelta({1000, 300});
+    view.Add<Image>();
+    Object& content = t.world.Create("Content", &view);
+    for (int i = 0; i < 6; ++i) t.world.Create("Tile", &content).SetSizeDelta({400, 300});
+    auto& list = view.Add<ScrollList>();
+    list.vertical = false;
+    list.stack = true;
+    list.deceleration = 0;  // no running on, to read the drag alone
+    t.Frames(1);
+    EXPECT_FLOAT_EQ(list.MaxOffset(), 2400 - 1000);
+    // The content's left edge sits on the viewport's, and the first tile on the content's.
+    EXPECT_FLOAT_EQ(content.Child(0)->LocalToParent().Bounds(content.Child(0)->LocalRect()).min.x,
+                    0);
+    const Vec2 from = TestWorld::Screen({300, 0});
+    Drag(from, from - Vec2(200 * 1920.f / 2272.f, 0), 4);
+    EXPECT_NEAR(list.Offset(), 200, 1);
+    EXPECT_NEAR(content.AnchoredPosition().x, -200, 1);
+}
+
 // ---- Particles ----
 
 TEST(Particles, BurstsLiveOutTheirTimeAndDrawOneItemEach) {

@@ -183,7 +183,8 @@ void InputField::Append(std::string_view text) {
         i += length;
         if (characterLimit > 0 && count >= size_t(characterLimit)) break;
         if (character == "\r" || (character == "\n" && !multiline)) continue;
-        if (content == Content::Integer && !(character.size() == 1 && std::isdigit(static_cast<unsigned char>(character[0]))))
+        if (content == Content::Integer &&
+            !(character.size() == 1 && std::isdigit(static_cast<unsigned char>(character[0]))))
             continue;
         value_ += character;
         ++count;

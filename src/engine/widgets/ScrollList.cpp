@@ -35,17 +35,6 @@ void ScrollList::Awake() {
     Object& view = GetObject();
     if (!view.Get<Mask>()) view.Add<Mask>();
     if (!content_) content_ = view.Child(0);
-    if (Object* content = content_.Get()) {
-        // The content hangs from the top (or left) edge and spans the other way.
-        if (vertical) {
-            content->SetAnchors({0, 1}, {1, 1});
-            content->SetPivot({0.5f, 1});
-        } else {
-            content->SetAnchors({0, 0}, {0, 1});
-            content->SetPivot({0, 0.5f});
-        }
-        content->SetAnchoredPosition(Vec2(0));
-    }
     Rebuild();
 }
 
@@ -58,7 +47,26 @@ float ScrollList::MaxOffset() const {
     return std::max(0.f, contentLength_ - ViewLength());
 }
 
+void ScrollList::Orient() {
+    Object* content = content_.Get();
+    if (!content || oriented_ == vertical) return;
+    oriented_ = vertical;
+    // The content hangs from the top (or left) edge and spans the other way. Done here rather
+    // than on waking, so that code may set `vertical` after adding the list.
+    if (vertical) {
+        content->SetAnchors({0, 1}, {1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, content->SizeDelta().y});
+    } else {
+        content->SetAnchors({0, 0}, {0, 1});
+        content->SetPivot({0, 0.5f});
+        content->SetSizeDelta({content->SizeDelta().x, 0});
+    }
+    content->SetAnchoredPosition(Vec2(0));
+}
+
 void ScrollList::Rebuild() {
+    Orient();
     Object* content = content_.Get();
     if (!content) return;
     float length = padding;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Math.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -48,6 +50,7 @@ public:
     void OnPointer(PointerKind kind, PointerEvent& event) override;
 
 private:
+    void Orient();
     float ViewLength() const;
     // A movement on the screen as a movement along the list, in the viewport's units.
     float AlongList(Vec2 screenDelta) const;
@@ -56,6 +59,7 @@ private:
     Ref<Object> content_;
     float offset_ = 0, velocity_ = 0, contentLength_ = 0, bounceSpeed_ = 0;
     bool dragging_ = false;
+    std::optional<bool> oriented_;
 };
 
 }  // namespace wimbly
