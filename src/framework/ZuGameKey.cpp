@@ -17,9 +17,10 @@ bool ZuGameKey::IsOldUser(std::string_view userVersionHistory,
 int ZuGameKey::GeniusTimeLimitFor(const PlayerFacts& facts) {
     if (!IsOldUser(facts.userVersionHistory, {"6.0", "5."})) return 120;
     // Clamped first: a damaged record must not make the conversion undefined.
-    const double seconds = std::isfinite(facts.startNewRulePassedTimeInSecond)
-                               ? std::clamp(double(facts.startNewRulePassedTimeInSecond), -1e12, 1e12)
-                               : 0.0;
+    const double seconds =
+        std::isfinite(facts.startNewRulePassedTimeInSecond)
+            ? std::clamp(double(facts.startNewRulePassedTimeInSecond), -1e12, 1e12)
+            : 0.0;
     const int64_t minutes = static_cast<int64_t>(seconds) / 60;
     const int64_t n = facts.totalStageNum + minutes - facts.curStageNum;
     // C++ keeps the remainder's sign with n, so -9..-1 also give 10.

@@ -1,9 +1,9 @@
 #include "framework/ZuGameUtil.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "base/Log.h"
 

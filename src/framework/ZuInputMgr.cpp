@@ -20,7 +20,9 @@ Held HeldOf(Vec3 gravity) {
 
 }  // namespace
 
-int ZuInputMgr::GetTouchCount() const { return GetWorld().GetInput().TouchCount(); }
+int ZuInputMgr::GetTouchCount() const {
+    return GetWorld().GetInput().TouchCount();
+}
 
 bool ZuInputMgr::IsTouch(int index) const {
     const Input& input = GetWorld().GetInput();
@@ -58,9 +60,15 @@ Vec3 ZuInputMgr::ToWorld(Vec2 screen) const {
     return Vec3(GetWorld().MainCamera().ScreenToWorld(screen), 0);
 }
 
-Vec3 ZuInputMgr::GetTouchPos(int index) const { return ToWorld(GetTouchScreenPos(index)); }
-Vec3 ZuInputMgr::GetTouchDownPos(int index) const { return ToWorld(GetTouchDownScreenPos(index)); }
-Vec3 ZuInputMgr::GetTouchUpPos(int index) const { return ToWorld(GetTouchUpScreenPos(index)); }
+Vec3 ZuInputMgr::GetTouchPos(int index) const {
+    return ToWorld(GetTouchScreenPos(index));
+}
+Vec3 ZuInputMgr::GetTouchDownPos(int index) const {
+    return ToWorld(GetTouchDownScreenPos(index));
+}
+Vec3 ZuInputMgr::GetTouchUpPos(int index) const {
+    return ToWorld(GetTouchUpScreenPos(index));
+}
 
 bool ZuInputMgr::IsSpriteTouch(const Object& sprite, int idx) const {
     return sprite.ActiveInHierarchy() && IsSpriteHitAtPos(GetTouchPos(idx), sprite);

@@ -32,7 +32,9 @@ std::string ZuKeyUtil::Format(std::string_view s) {
     return s.empty() ? std::string("NOT_YET_SET") : std::string(s);
 }
 
-std::string ZuKeyUtil::Format(int i) { return Format(std::to_string(i)); }
+std::string ZuKeyUtil::Format(int i) {
+    return Format(std::to_string(i));
+}
 
 std::string ZuKeyUtil::Redact(std::string_view address) {
     std::string_view rest = address;

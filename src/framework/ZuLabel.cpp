@@ -55,11 +55,17 @@ void ZuLabel::UpdateLabel(const std::string& text) {
     }
 }
 
-void ZuLabel::UpdateLabel(int value) { UpdateLabel(std::to_string(value)); }
+void ZuLabel::UpdateLabel(int value) {
+    UpdateLabel(std::to_string(value));
+}
 
-void ZuLabel::UpdateLabel(float value) { UpdateLabel(data::FormatFloat(value)); }
+void ZuLabel::UpdateLabel(float value) {
+    UpdateLabel(data::FormatFloat(value));
+}
 
-void ZuLabel::UpdateLabel(bool value) { UpdateLabel(std::string(value ? "True" : "False")); }
+void ZuLabel::UpdateLabel(bool value) {
+    UpdateLabel(std::string(value ? "True" : "False"));
+}
 
 void ZuLabel::AnimateFade(float duration, float) {
     m_fade = duration;

@@ -144,7 +144,9 @@ void ZuPositioningMgr::SetPercentageSpread(Object& object, float xPercentage, fl
     object.SetLocalPosition(Vec3(world, 0));
 }
 
-void ZuPositioningMgr::SetSpread(Object& object) { SetSpread(object, ScreenPixels()); }
+void ZuPositioningMgr::SetSpread(Object& object) {
+    SetSpread(object, ScreenPixels());
+}
 
 void ZuPositioningMgr::SetSpread(Object& object, Vec2 pixels) {
     const bool portrait = pixels.x < pixels.y;

@@ -48,8 +48,8 @@ public:
     void SetPercentageSpread();
 
     // The object's own point, as if it had no size.
-    static void SetAnchorNoSprite(Object& object, ZuAnchorX anchorX, ZuAnchorY anchorY,
-                                  float xPos, float yPos);
+    static void SetAnchorNoSprite(Object& object, ZuAnchorX anchorX, ZuAnchorY anchorY, float xPos,
+                                  float yPos);
     // The object's edge at the screen's edge.
     static void SetAnchor(Object& object, ZuAnchorX anchorX, ZuAnchorY anchorY, float xPos,
                           float yPos);

@@ -11,7 +11,9 @@ namespace wimbly {
 
 namespace {
 
-Platform& PlatformOf(const Component& component) { return component.GetWorld().GetPlatform(); }
+Platform& PlatformOf(const Component& component) {
+    return component.GetWorld().GetPlatform();
+}
 
 }  // namespace
 

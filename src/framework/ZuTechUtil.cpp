@@ -76,7 +76,7 @@ template <class Stats>
 int AppTimeOf() {
     if constexpr (requires { Stats::AppTimeInSeconds(); }) {
         return Stats::AppTimeInSeconds();
-    } else if constexpr (requires(Stats& stats) { stats.AppTimeInSeconds(); }) {
+    } else if constexpr (requires(Stats & stats) { stats.AppTimeInSeconds(); }) {
         Stats* stats = World::CurrentOrNull() ? Singleton<Stats>::Instance() : nullptr;
         return stats ? stats->AppTimeInSeconds() : 0;
     } else {
@@ -121,8 +121,8 @@ void ZuTechUtil::SetTimeInSecondsReached(const std::string& identifier) {
 }
 
 bool ZuTechUtil::__ProcessTimingString(std::optional<std::string_view> showTimingString,
-                                       std::string_view identifier, int appTime,
-                                       int lastShowTime, int showCount, bool showLog) {
+                                       std::string_view identifier, int appTime, int lastShowTime,
+                                       int showCount, bool showLog) {
     if (showLog) {
         log::Info("__ProcessTimingString showTimingString {}", showTimingString.value_or(""));
         log::Info("__ProcessTimingString identifier {}", identifier);
@@ -170,7 +170,9 @@ std::string ZuTechUtil::PadZero(int number, int numOfCharacters) {
     return (number < 0 ? "-" : "") + padded + digits;
 }
 
-std::string ZuTechUtil::Ordinal(int number) { return ZuGameUtil::Ordinal(number); }
+std::string ZuTechUtil::Ordinal(int number) {
+    return ZuGameUtil::Ordinal(number);
+}
 
 std::string ZuTechUtil::ConvertDictionaryToString(const std::map<std::string, std::string>& map,
                                                   bool showDebugLog) {

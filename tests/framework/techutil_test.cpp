@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <locale>
 
 #include "../engine/FakePlatform.h"
@@ -60,7 +60,8 @@ TEST(BraceList, ReadsDecimalPointsTheSameInEveryLocale) {
 
 TEST(BraceList, SplitsStrings) {
     using Strings = std::vector<std::string>;
-    EXPECT_EQ(ZuTechUtil::ConvertStringtoStringArray("{ a ,b,, c}", true), (Strings{"a", "b", "c"}));
+    EXPECT_EQ(ZuTechUtil::ConvertStringtoStringArray("{ a ,b,, c}", true),
+              (Strings{"a", "b", "c"}));
     EXPECT_EQ(ZuTechUtil::ConvertStringtoStringArray("{ a ,  ,b}", true), (Strings{"a", "", "b"}));
     EXPECT_EQ(ZuTechUtil::ConvertStringtoStringArray("{ a ,b}", false), (Strings{" a ", "b"}));
     EXPECT_EQ(ZuTechUtil::ConvertStringtoStringArray(std::nullopt, true), std::nullopt);
@@ -108,8 +109,8 @@ TEST(ShowTiming, MissingListIsNeverDueAndLogged) {
 
 TEST(ShowTiming, ServerIntervalsDoNotWrapRound) {
     // 2e9 s after a show at 2e9 lies past any 32-bit app time; in 32 bits the sum turns negative.
-    EXPECT_FALSE(ZuTechUtil::__ProcessTimingString("{0,2000000000}", "p", INT_MAX, 2000000000, 1,
-                                                   false));
+    EXPECT_FALSE(
+        ZuTechUtil::__ProcessTimingString("{0,2000000000}", "p", INT_MAX, 2000000000, 1, false));
     EXPECT_FALSE(ZuTechUtil::__ProcessTimingString("{2147483647,2147483647,-1}", "p", INT_MAX,
                                                    INT_MAX, 5, false));
     EXPECT_TRUE(ZuTechUtil::__ProcessTimingString("{2147483647}", "p", INT_MAX, 0, 0, false));
