@@ -109,10 +109,11 @@ void ZuNativeHelper::Show(HeldAlert alert) {
     // The slot is replaced even by an empty callback: a dismissal belongs to the latest alert.
     onAlertDismissedDelegate = std::move(alert.callback);
     Ref<ZuNativeHelper> self(this);
-    NativeSurface::Installed().showAlert(
-        alert.title, alert.message, alert.negative, alert.positive, [self](int index) {
-            if (ZuNativeHelper* helper = self.Get()) helper->OnAlertDismissed(std::to_string(index));
-        });
+    NativeSurface::Installed().showAlert(alert.title, alert.message, alert.negative, alert.positive,
+                                         [self](int index) {
+                                             if (ZuNativeHelper* helper = self.Get())
+                                                 helper->OnAlertDismissed(std::to_string(index));
+                                         });
 }
 
 Routine ZuNativeHelper::ShowHeldAlerts() {
@@ -300,8 +301,7 @@ void ZuNativeHelper::ShareCustomImage(const std::string& message, const std::str
                                       const std::string& imageFilePath) {
     std::error_code ignored;
     if (!std::filesystem::exists(imageFilePath, ignored)) {
-        if (LogEnabled)
-            log::Error("Image file not found: {}, Share Terminated", imageFilePath);
+        if (LogEnabled) log::Error("Image file not found: {}, Share Terminated", imageFilePath);
         return;
     }
     StartRoutine(&ZuNativeHelper::ShareImage, message, link, imageFilePath);
@@ -362,24 +362,27 @@ void ZuNativeHelper::_RegisterBackdoor() {
     backdoor->AddSpacing();
     backdoor->AddButton("Open Device AppStore", [this] {
         // This build's own page; the configuration names the package once it is filled.
-        OpenDeviceAppStore({}, ZuKey::AndroidPackageName.empty() ? std::string("com.quillfern.wimble")
-                                                                 : ZuKey::AndroidPackageName);
+        OpenDeviceAppStore({}, ZuKey::AndroidPackageName.empty()
+                                   ? std::string("com.quillfern.wimble")
+                                   : ZuKey::AndroidPackageName);
     });
     backdoor->AddButton("Detect App Installed (Gritty2)", [this, backdoor] {
         const bool installed = DetectApp(kSiblingDeepLink, kSiblingPackage);
-        backdoor->SetStatus(
-            fmt::format("Gritty2 installed: [ {} ]", installed ? "Yes" : "No"));
+        backdoor->SetStatus(fmt::format("Gritty2 installed: [ {} ]", installed ? "Yes" : "No"));
     });
-    backdoor->AddButton("Open App (Gritty2)", [this] { OpenApp(kSiblingDeepLink, kSiblingPackage); });
+    backdoor->AddButton("Open App (Gritty2)",
+                        [this] { OpenApp(kSiblingDeepLink, kSiblingPackage); });
     backdoor->AddSpacing();
     backdoor->AddButton("Show Keyboard", [this] {
-        OpenKeyboard("Prefilled Text", [this](std::string text) {
-            if (LogEnabled)
-                log::Info(
-                    "<<<<< [CALLBACK] ZuNativeHelperSample :: OnKeyboardDone callback "
-                    "received\nText=[{}]\n\n",
-                    text);
-        }, KeyboardType::Default, true, false, false, false, {});
+        OpenKeyboard("Prefilled Text",
+                     [this](std::string text) {
+                         if (LogEnabled)
+                             log::Info(
+                                 "<<<<< [CALLBACK] ZuNativeHelperSample :: OnKeyboardDone callback "
+                                 "received\nText=[{}]\n\n",
+                                 text);
+                     },
+                     KeyboardType::Default, true, false, false, false, {});
     });
     backdoor->AddSpacing();
 }

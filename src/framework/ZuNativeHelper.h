@@ -119,8 +119,8 @@ private:
     OnAlertDismissedDelegate onAlertDismissedDelegate;
     OnKeyboardDoneEvent m_onKeyboardDoneEvent;
     std::shared_ptr<Keyboard> m_keyboard;
-    bool m_native = false;      // Init has run: the native side is there
-    bool m_startedUp = false;   // the frame of Init is over, so the language is settled
+    bool m_native = false;     // Init has run: the native side is there
+    bool m_startedUp = false;  // the frame of Init is over, so the language is settled
     std::vector<HeldAlert> m_held;
 };
 

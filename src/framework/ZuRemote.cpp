@@ -14,7 +14,9 @@ namespace wimbly {
 
 namespace {
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 // A value of the build configuration, or the settings file's when the configuration has none.
 std::string ConfiguredOr(const std::string& value, std::string_view setting) {
@@ -165,16 +167,17 @@ Routine ZuRemote::DownloadAndLoadConfig(bool isLive) {
     m_isDownloading = true;
     m_lastOutcome = Outcome::Failed;
     if (m_serverApiPath.empty()) {
-        if (LogEnabled) log::Info("[ZuRemote] :: Downloading Config ... FAILED. ServerHost is null.");
+        if (LogEnabled)
+            log::Info("[ZuRemote] :: Downloading Config ... FAILED. ServerHost is null.");
         m_isDownloading = false;
         co_return;
     }
 
     HttpRequest request;
     request.url = m_serverApiPath + "/config";
-    request.body = FormEncode({{"key", std::string(RemoteConfigKeyPrefix) + m_key},
-                               {"environment", std::string(isLive ? ConfigSourceLive
-                                                                  : ConfigSourceStaging)}});
+    request.body =
+        FormEncode({{"key", std::string(RemoteConfigKeyPrefix) + m_key},
+                    {"environment", std::string(isLive ? ConfigSourceLive : ConfigSourceStaging)}});
     request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     const std::string apiKey = ConfiguredOr(ZuKey::ZuServerApiKey, "ZuServerApiKey");
     if (!apiKey.empty()) request.headers.emplace_back("api_key", apiKey);

@@ -36,8 +36,8 @@ struct RemoteRig {
 
     // Steps frames, letting real time pass for the network, until `done` or `seconds` are over.
     bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto until = std::chrono::steady_clock::now() +
-                           std::chrono::milliseconds(int(seconds * 1000));
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return false;
             app->Step();

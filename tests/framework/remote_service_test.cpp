@@ -19,7 +19,8 @@ using testing::RemoteRig;
 
 const std::string kServed =
     "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<RemoteConfig>\n"
-    "  <ConfigSource>live</ConfigSource>\n  <RewindStageNumAfter15Stage>9</RewindStageNumAfter15Stage>\n"
+    "  <ConfigSource>live</ConfigSource>\n  "
+    "<RewindStageNumAfter15Stage>9</RewindStageNumAfter15Stage>\n"
     "  <ConfigVersion>3</ConfigVersion>\n</RemoteConfig>\n";
 
 Settings SettingsFor(const StandInServer& server) {
@@ -29,9 +30,13 @@ Settings SettingsFor(const StandInServer& server) {
     return settings;
 }
 
-ZuRemote& Remote() { return *Singleton<ZuRemote>::Instance(); }
+ZuRemote& Remote() {
+    return *Singleton<ZuRemote>::Instance();
+}
 
-std::string Stored() { return ReadFile(ZuRemote::ConfigFilePath).value_or("(none)"); }
+std::string Stored() {
+    return ReadFile(ZuRemote::ConfigFilePath).value_or("(none)");
+}
 
 // Starts the app and the service, and waits for any download that starts.
 void StartRemote(RemoteRig& rig, Settings settings) {
@@ -151,12 +156,13 @@ TEST(ZuRemote, FailuresKeepTheRecordAndTheFile) {
              s.Set("ZuServerApiPath", "file:///etc" + std::to_string(server.Port()));
          },
          0},
-        {"unknown key",
-         [](StandInServer&, Settings& s) { s.Set("ZuRemoteKey", "someone_else"); }, 1},
+        {"unknown key", [](StandInServer&, Settings& s) { s.Set("ZuRemoteKey", "someone_else"); },
+         1},
         {"garbage", [](StandInServer& server, Settings&) { server.SetRemoteConfig("abc"); }, 1},
         {"a word for a number",
          [](StandInServer& server, Settings&) {
-             server.SetRemoteConfig("<RemoteConfig><ConfigVersion>x</ConfigVersion></RemoteConfig>");
+             server.SetRemoteConfig(
+                 "<RemoteConfig><ConfigVersion>x</ConfigVersion></RemoteConfig>");
          },
          1},
         {"wrong key", [](StandInServer&, Settings& s) { s.Set("ZuServerApiKey", "guess"); }, 1},
@@ -233,7 +239,8 @@ TEST(ZuRemote, AFailedInitLeavesTheDefaultsInForce) {
     EXPECT_EQ(config.RewindStageNumAfter15Stage, 5);
     bool caught = false;
     for (const std::string& line : log::Recent())
-        caught |= line.find("[ZuRemote] :: Exception caught: no player record") != std::string::npos;
+        caught |=
+            line.find("[ZuRemote] :: Exception caught: no player record") != std::string::npos;
     EXPECT_TRUE(caught);
 }
 
@@ -275,8 +282,9 @@ TEST(ZuRemote, TheRequestCarriesItsKeyOnlyInAHeader) {
     EXPECT_LE(request.timeoutSeconds, 30);
     HttpFields expected{{"Content-Type", "application/x-www-form-urlencoded"}, {"api_key", key}};
     EXPECT_EQ(request.headers, expected);
-    EXPECT_NE(std::find(request.sensitiveHeaders.begin(), request.sensitiveHeaders.end(), "api_key"),
-              request.sensitiveHeaders.end());
+    EXPECT_NE(
+        std::find(request.sensitiveHeaders.begin(), request.sensitiveHeaders.end(), "api_key"),
+        request.sensitiveHeaders.end());
     for (const std::string& line : log::Recent()) EXPECT_EQ(line.find(key), std::string::npos);
 }
 

@@ -55,8 +55,8 @@ public:
         std::string remoteConfig = kDefaultRemoteConfig;  // served for "cc_" + sku
     };
 
-    using Handler = std::function<void(StandInServer&, const httplib::Request&,
-                                       httplib::Response&)>;
+    using Handler =
+        std::function<void(StandInServer&, const httplib::Request&, httplib::Response&)>;
     // One exchange of the maker's API. Later exchanges are one more row of Routes().
     struct Route {
         const char* method;

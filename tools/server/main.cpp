@@ -8,12 +8,12 @@
 
 #include <sys/stat.h>
 
+#include <pthread.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <pthread.h>
 #include <sstream>
 #include <thread>
 
@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     std::string apiKey, configFile, settingsFile;
     wimbly::server::StandInServer::Options options;
     CLI::App cli{"A stand-in for the game's web services, on 127.0.0.1."};
-    cli.add_option("--port", port, "Port to listen on; 0 picks a free one")->check(CLI::Range(0, 65535));
+    cli.add_option("--port", port, "Port to listen on; 0 picks a free one")
+        ->check(CLI::Range(0, 65535));
     cli.add_option("--api-key", apiKey, "The key requests must carry (made afresh if not given)");
     cli.add_option("--config", configFile, "A remote configuration (XML) to serve");
     cli.add_option("--write-settings", settingsFile,
