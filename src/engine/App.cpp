@@ -6,6 +6,9 @@
 #include "engine/data/Json.h"
 #include "engine/data/Preferences.h"
 #include "engine/i18n/Localization.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/StandIns.h"
+#include "engine/widgets/Overlays.h"
 
 namespace wimbly {
 
@@ -48,10 +51,13 @@ App::App(Platform& platform, Options options) : platform_(platform), options_(st
     preferences_ =
         std::make_unique<data::Preferences>(platform.device.DataFolder() / "Preferences.json");
     world_ = std::make_unique<World>(platform, platform.device.RandomSeed());
+    world_->SetPhysics(MakePhysics(*world_));
     templates_ = std::make_unique<Templates>(*world_, platform.device.AssetFolder());
+    overlays_ = std::make_unique<Overlays>(*world_, *templates_);
 }
 
 App::~App() {
+    overlays_.reset();
     templates_.reset();
     world_.reset();
     preferences_.reset();
@@ -60,9 +66,12 @@ App::~App() {
     if (current == this) current = nullptr;
 }
 
-App* App::CurrentOrNull() { return current; }
+App* App::CurrentOrNull() {
+    return current;
+}
 
 bool App::Start(std::string* error) {
+    StandInOverlay::Create(*world_);
     std::string reason;
     if (!templates_->Instantiate(options_.firstScene, nullptr, &reason)) {
         if (error) *error = reason;

@@ -13,6 +13,7 @@
 namespace wimbly {
 
 class Localization;
+class Overlays;
 class Templates;
 namespace data {
 class Preferences;
@@ -31,6 +32,7 @@ public:
     bool GetBool(std::string_view key, bool fallback = false) const;
     bool Has(std::string_view key) const { return values_.count(std::string(key)) != 0; }
     void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
+    const std::map<std::string, std::string>& Values() const { return values_; }
 
 private:
     std::map<std::string, std::string> values_;
@@ -67,6 +69,7 @@ public:
     const Settings& GetSettings() const { return options_.settings; }
     const Options& GetOptions() const { return options_; }
     Platform& GetPlatform() { return platform_; }
+    Overlays& GetOverlays() { return *overlays_; }
 
 private:
     Platform& platform_;
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<Localization> texts_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Templates> templates_;
+    std::unique_ptr<Overlays> overlays_;
     std::unique_ptr<data::Preferences> preferences_;
 };
 

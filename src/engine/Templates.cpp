@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/widgets/Widgets.h"
 
 namespace wimbly {
 
@@ -157,10 +158,14 @@ Binder::Setter Binder::ParseInto(Vec2& field) {
 Binder::Setter Binder::ParseInto(Vec3& field) {
     return [&field](std::string_view text) {
         const auto n = Numbers(text);
-        if (n.size() == 1) field = Vec3(n[0]);
-        else if (n.size() == 2) field = Vec3(n[0], n[1], 0);
-        else if (n.size() == 3) field = Vec3(n[0], n[1], n[2]);
-        else return false;
+        if (n.size() == 1)
+            field = Vec3(n[0]);
+        else if (n.size() == 2)
+            field = Vec3(n[0], n[1], 0);
+        else if (n.size() == 3)
+            field = Vec3(n[0], n[1], n[2]);
+        else
+            return false;
         return true;
     };
 }
@@ -228,9 +233,9 @@ struct PendingEvent {
 using HandlerTable = std::map<std::string, Binder::HandlerCall, std::less<>>;
 
 const std::pair<std::string_view, PointerKind> kEvents[] = {
-    {"onDown", kPointerDown},      {"onUp", kPointerUp},     {"onClick", kPointerClick},
-    {"onBeginDrag", kBeginDrag},   {"onDrag", kDrag},        {"onEndDrag", kEndDrag},
-    {"onDrop", kDrop},             {"onEnter", kPointerEnter}, {"onExit", kPointerExit},
+    {"onDown", kPointerDown},    {"onUp", kPointerUp},       {"onClick", kPointerClick},
+    {"onBeginDrag", kBeginDrag}, {"onDrag", kDrag},          {"onEndDrag", kEndDrag},
+    {"onDrop", kDrop},           {"onEnter", kPointerEnter}, {"onExit", kPointerExit},
 };
 
 bool IsEvent(std::string_view name) {
@@ -247,6 +252,30 @@ public:
     Component& Target() override { return *pending_.component; }
     HandlerTable handlers;
     std::vector<std::string> used;
+    // Handlers asked for by name, resolved once every component is bound.
+    std::vector<std::pair<std::string, std::function<void(HandlerCall)>>> requests;
+    bool childrenRead = false;
+
+    const std::vector<TemplateElement>& Children() override {
+        if (!childrenRead) {
+            childrenRead = true;
+            for (auto& child : pending_.node.children()) {
+                if (child.type() == pugi::node_element) children_.push_back(Convert(child));
+            }
+        }
+        return children_;
+    }
+    void Fail(const TemplateElement* element, std::string message) override {
+        if (!element) return Error(std::move(message));
+        errors_.push_back(fmt::format("{}:{}: {}", pending_.scope->document->file, element->line,
+                                      message));
+    }
+    Object* Lookup(std::string_view id) override {
+        return pending_.scope->Find(std::string(id));
+    }
+    void RequestHandler(std::string name, std::function<void(HandlerCall)> found) override {
+        requests.emplace_back(std::move(name), std::move(found));
+    }
 
 protected:
     void BindValue(std::string_view name, Setter set) override {
@@ -264,11 +293,10 @@ protected:
         Object* object = pending_.scope->Find(id);
         if (!object) {
             if (!optional && !attribute) {
-                Error(fmt::format("field {} is not bound: no object has the id \"{}\"", name,
-                                  id));
+                Error(fmt::format("field {} is not bound: no object has the id \"{}\"", name, id));
             } else if (attribute) {
-                Error(fmt::format("field {} names \"{}\", which no object has as its id", name,
-                                  id));
+                Error(
+                    fmt::format("field {} names \"{}\", which no object has as its id", name, id));
             }
             return;
         }
@@ -286,8 +314,8 @@ protected:
         for (const auto& id : Words(attribute.value())) {
             Object* object = pending_.scope->Find(id);
             if (!object) {
-                Error(fmt::format("field {} names \"{}\", which no object has as its id", name,
-                                  id));
+                Error(
+                    fmt::format("field {} names \"{}\", which no object has as its id", name, id));
                 continue;
             }
             if (std::string error = add(object); !error.empty())
@@ -302,8 +330,18 @@ private:
     void Error(std::string message) {
         errors_.push_back(pending_.scope->document->Where(pending_.node) + ": " + message);
     }
+    TemplateElement Convert(const pugi::xml_node& node) const {
+        TemplateElement element{node.name(), {}, {}, pending_.scope->document->Line(node)};
+        for (auto& attribute : node.attributes())
+            element.attributes.emplace_back(attribute.name(), attribute.value());
+        for (auto& child : node.children()) {
+            if (child.type() == pugi::node_element) element.children.push_back(Convert(child));
+        }
+        return element;
+    }
     PendingComponent& pending_;
     std::vector<std::string>& errors_;
+    std::vector<TemplateElement> children_;
 };
 
 class Builder {
@@ -375,7 +413,8 @@ private:
         if (isRoot) object.SetActive(false);
         if (const auto* id = value("id")) {
             object.SetId(*id);
-            if (scope.ids.count(*id)) Error(scope, node, fmt::format("the id \"{}\" is taken", *id));
+            if (scope.ids.count(*id))
+                Error(scope, node, fmt::format("the id \"{}\" is taken", *id));
             scope.ids.emplace(*id, &object);
         }
         if (tag == "Image" || tag == "Button") object.Add<Image>();
@@ -462,8 +501,8 @@ private:
         }
         if (key == "z") {
             auto v = ReadFloat(text);
-            return v ? object.SetLocalPosition(Vec3(object.LocalPosition().x,
-                                                    object.LocalPosition().y, *v))
+            return v ? object.SetLocalPosition(
+                           Vec3(object.LocalPosition().x, object.LocalPosition().y, *v))
                      : bad();
         }
         if (key == "size") {
@@ -477,10 +516,14 @@ private:
         if (key == "anchor") return ApplyAnchor(object, text) ? void() : bad();
         if (key == "stretch") {
             const Vec2 min = object.AnchorMin(), max = object.AnchorMax();
-            if (text == "all") object.SetAnchors(Vec2(0), Vec2(1));
-            else if (text == "x") object.SetAnchors({0, min.y}, {1, max.y});
-            else if (text == "y") object.SetAnchors({min.x, 0}, {max.x, 1});
-            else return bad();
+            if (text == "all")
+                object.SetAnchors(Vec2(0), Vec2(1));
+            else if (text == "x")
+                object.SetAnchors({0, min.y}, {1, max.y});
+            else if (text == "y")
+                object.SetAnchors({min.x, 0}, {max.x, 1});
+            else
+                return bad();
             if (!node.attribute("size")) object.SetSizeDelta(Vec2(0));
             return;
         }
@@ -567,7 +610,8 @@ private:
             }
             if (key == "fillMethod") {
                 image->SetType(Image::Type::Filled);
-                if (text == "horizontal") return image->SetFillMethod(Image::FillMethod::Horizontal);
+                if (text == "horizontal")
+                    return image->SetFillMethod(Image::FillMethod::Horizontal);
                 if (text == "vertical") return image->SetFillMethod(Image::FillMethod::Vertical);
                 if (text == "radial") return image->SetFillMethod(Image::FillMethod::Radial360);
                 return bad();
@@ -580,7 +624,8 @@ private:
             if (key == "slice") {
                 const auto n = Numbers(text);
                 if (n.size() != 8) return bad();
-                return image->SetSlice(glm::vec4(n[0], n[1], n[2], n[3]), glm::vec4(n[4], n[5], n[6], n[7]));
+                return image->SetSlice(glm::vec4(n[0], n[1], n[2], n[3]),
+                                       glm::vec4(n[4], n[5], n[6], n[7]));
             }
             if (key == "scroll") {
                 auto v = ReadVec2(text);
@@ -604,13 +649,15 @@ private:
                 return v ? label->SetFontSize(*v) : bad();
             }
             if (key == "align" || key == "valign") {
-                const Text::Align align = (text == "left" || text == "top")       ? Text::Align::Start
-                                          : (text == "right" || text == "bottom") ? Text::Align::End
-                                                                                  : Text::Align::Centre;
+                const Text::Align align = (text == "left" || text == "top") ? Text::Align::Start
+                                          : (text == "right" || text == "bottom")
+                                              ? Text::Align::End
+                                              : Text::Align::Centre;
                 if (text != "left" && text != "right" && text != "top" && text != "bottom" &&
                     text != "center")
                     return bad();
-                auto horizontal = horizontal_.count(label) ? horizontal_[label] : Text::Align::Centre;
+                auto horizontal =
+                    horizontal_.count(label) ? horizontal_[label] : Text::Align::Centre;
                 auto vertical = vertical_.count(label) ? vertical_[label] : Text::Align::Centre;
                 (key == "align" ? horizontal : vertical) = align;
                 horizontal_[label] = horizontal;
@@ -633,12 +680,12 @@ private:
 
     static bool ApplyAnchor(Object& object, std::string_view text) {
         static const std::pair<std::string_view, std::pair<Vec2, Vec2>> kNamed[] = {
-            {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},  {"top", {{0.5f, 1}, {0.5f, 1}}},
-            {"bottom", {{0.5f, 0}, {0.5f, 0}}},        {"left", {{0, 0.5f}, {0, 0.5f}}},
-            {"right", {{1, 0.5f}, {1, 0.5f}}},         {"topLeft", {{0, 1}, {0, 1}}},
-            {"topRight", {{1, 1}, {1, 1}}},            {"bottomLeft", {{0, 0}, {0, 0}}},
-            {"bottomRight", {{1, 0}, {1, 0}}},         {"topStretch", {{0, 1}, {1, 1}}},
-            {"bottomStretch", {{0, 0}, {1, 0}}},       {"all", {{0, 0}, {1, 1}}},
+            {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},
+            {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"left", {{0, 0.5f}, {0, 0.5f}}},
+            {"right", {{1, 0.5f}, {1, 0.5f}}},        {"topLeft", {{0, 1}, {0, 1}}},
+            {"topRight", {{1, 1}, {1, 1}}},           {"bottomLeft", {{0, 0}, {0, 0}}},
+            {"bottomRight", {{1, 0}, {1, 0}}},        {"topStretch", {{0, 1}, {1, 1}}},
+            {"bottomStretch", {{0, 0}, {1, 0}}},      {"all", {{0, 0}, {1, 1}}},
         };
         for (const auto& [name, anchors] : kNamed) {
             if (name == text) {
@@ -661,6 +708,14 @@ private:
     // Binds every component, then connects the events to the handlers they name.
     void Wire() {
         std::map<Component*, HandlerTable> tables;
+        struct Request {
+            Object* object;
+            pugi::xml_node node;
+            Scope* scope;
+            std::string name;
+            std::function<void(Binder::HandlerCall)> found;
+        };
+        std::vector<Request> requests;
         for (auto& pending : components_) {
             ElementBinder binder(pending, errors);
             pending.component->Bind(binder);
@@ -670,7 +725,25 @@ private:
                     Error(*pending.scope, pending.node,
                           fmt::format("unknown attribute {} on <{}>", name, pending.node.name()));
             }
+            if (!binder.childrenRead) {
+                for (auto& child : pending.node.children()) {
+                    if (child.type() == pugi::node_element)
+                        Error(*pending.scope, child,
+                              fmt::format("unknown element <{}> in <{}>", child.name(),
+                                          pending.node.name()));
+                }
+            }
             tables[pending.component] = std::move(binder.handlers);
+            for (auto& [name, found] : binder.requests)
+                requests.push_back({pending.object, pending.node, pending.scope, name, found});
+        }
+        for (auto& request : requests) {
+            if (auto call = FindHandler(tables, *request.object, request.name)) {
+                request.found(call);
+            } else {
+                Error(*request.scope, request.node,
+                      fmt::format("no handler {} for <{}>", request.name, request.node.name()));
+            }
         }
         // Tween ends call handlers too.
         for (auto& pending : components_) {
@@ -747,6 +820,7 @@ private:
 
 Templates::Templates(World& world, std::filesystem::path assetFolder)
     : world_(world), assets_(std::move(assetFolder)) {
+    RegisterWidgets();
     if (!current) current = this;
 }
 
@@ -754,7 +828,9 @@ Templates::~Templates() {
     if (current == this) current = nullptr;
 }
 
-Templates* Templates::CurrentOrNull() { return current; }
+Templates* Templates::CurrentOrNull() {
+    return current;
+}
 
 void Templates::Clear() {
     documents_.clear();
@@ -788,9 +864,8 @@ const Templates::Document* Templates::Load(std::string_view path, std::string* e
         return nullptr;
     }
     document->source.assign(std::istreambuf_iterator<char>(stream), {});
-    const auto result = document->xml.load_buffer(document->source.data(),
-                                                   document->source.size(), pugi::parse_default,
-                                                   pugi::encoding_utf8);
+    const auto result = document->xml.load_buffer(document->source.data(), document->source.size(),
+                                                  pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
         if (error) {
             const auto offset = std::min<size_t>(result.offset, document->source.size());

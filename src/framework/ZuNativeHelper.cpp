@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/World.h"
 #include "engine/i18n/Localization.h"
+#include "engine/widgets/Overlays.h"
 #include "framework/ZuKey.h"
 #include "services/ZuBackdoor.h"
 
@@ -55,6 +56,37 @@ NativeSurface& NativeSurface::Installed() {
     return surface;
 }
 
+namespace {
+
+// An installed stand-in first, else the engine's overlays.
+bool CanShowAlerts() {
+    return NativeSurface::Installed().showAlert || Overlays::CurrentOrNull();
+}
+
+void SurfaceShowAlert(const std::string& title, const std::string& message,
+                      const std::string& negative, const std::string& positive,
+                      std::function<void(int)> dismissed) {
+    if (auto& show = NativeSurface::Installed().showAlert)
+        show(title, message, negative, positive, std::move(dismissed));
+    else if (Overlays* overlays = Overlays::CurrentOrNull())
+        overlays->ShowAlert(title, message, negative, positive, std::move(dismissed));
+}
+
+bool SurfaceOpenKeyboard(const std::string& text, const std::string& placeholder, bool secure,
+                         std::function<void(std::string)> done) {
+    if (auto& open = NativeSurface::Installed().openKeyboard) {
+        open(text, placeholder, secure, std::move(done));
+        return true;
+    }
+    if (Overlays* overlays = Overlays::CurrentOrNull()) {
+        overlays->OpenKeyboard(text, placeholder, secure, std::move(done));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void ZuNativeHelper::Init() {
     screenshotFilePath = (GetWorld().GetPlatform().device.DataFolder() / "Screenshot.png").string();
     // Not the editor: the native side is there from now on.
@@ -69,7 +101,7 @@ void ZuNativeHelper::Init() {
 }
 
 bool ZuNativeHelper::ReadyForAlerts() const {
-    return m_native && m_startedUp && NativeSurface::Installed().showAlert != nullptr;
+    return m_native && m_startedUp && CanShowAlerts();
 }
 
 void ZuNativeHelper::ShowAlert(const std::string& title, const std::string& message,
@@ -109,11 +141,16 @@ void ZuNativeHelper::Show(HeldAlert alert) {
     // The slot is replaced even by an empty callback: a dismissal belongs to the latest alert.
     onAlertDismissedDelegate = std::move(alert.callback);
     Ref<ZuNativeHelper> self(this);
-    NativeSurface::Installed().showAlert(alert.title, alert.message, alert.negative, alert.positive,
-                                         [self](int index) {
-                                             if (ZuNativeHelper* helper = self.Get())
-                                                 helper->OnAlertDismissed(std::to_string(index));
-                                         });
+    // The overlays answer at the end of the frame of the press already: no further wait.
+    SurfaceShowAlert(alert.title, alert.message, alert.negative, alert.positive, [self](int index) {
+        if (ZuNativeHelper* helper = self.Get()) helper->DeliverDismissal(index);
+    });
+}
+
+void ZuNativeHelper::DeliverDismissal(int buttonIndex) {
+    // A copy: the callback may raise another alert, which replaces the slot while it runs.
+    OnAlertDismissedDelegate callback = onAlertDismissedDelegate;
+    if (callback) callback(buttonIndex);
 }
 
 Routine ZuNativeHelper::ShowHeldAlerts() {
@@ -132,9 +169,7 @@ void ZuNativeHelper::OnAlertDismissed(const std::string& buttonStr) {
 
 Routine ZuNativeHelper::PerformAlertDismissedCallBack(int buttonIndex) {
     co_await EndOfFrame();
-    // A copy: the callback may raise another alert, which replaces the slot while it runs.
-    OnAlertDismissedDelegate callback = onAlertDismissedDelegate;
-    if (callback) callback(buttonIndex);
+    DeliverDismissal(buttonIndex);
 }
 
 std::optional<std::string> ZuNativeHelper::WebAddressOf(std::string_view url) {
@@ -226,15 +261,15 @@ void ZuNativeHelper::OpenKeyboard(const std::string& text, OnKeyboardDoneEvent c
     m_onKeyboardDoneEvent = std::move(callback);
     auto keyboard = std::make_shared<Keyboard>();
     m_keyboard = keyboard;
-    if (auto& open = NativeSurface::Installed().openKeyboard) {
-        std::weak_ptr<Keyboard> handle = keyboard;
-        open(text, textPlaceholder, secure, [handle](std::string typed) {
+    std::weak_ptr<Keyboard> handle = keyboard;
+    const bool opened =
+        SurfaceOpenKeyboard(text, textPlaceholder, secure, [handle](std::string typed) {
             if (auto keyboard = handle.lock()) {
                 keyboard->text = std::move(typed);
                 keyboard->done = true;
             }
         });
-    } else {
+    if (!opened) {
         // Nowhere to type: the text stands as it was given.
         log::Warning("[ZuNativeHelper] :: no on-screen keyboard; the text stays as it was");
         keyboard->text = text;
@@ -313,9 +348,9 @@ Routine ZuNativeHelper::ShareImage(std::string message, std::string link, std::s
     std::string text = message;
     if (!link.empty()) text += (text.empty() ? "" : " ") + link;
     GetWorld().GetPlatform().device.CopyToClipboard(text);
-    if (auto& show = NativeSurface::Installed().showAlert)
-        show(Term("Native_SharedTitleText"), Term("Native_SharedMessageText"), {},
-             Term("Alert_OkButtonText"), nullptr);
+    if (CanShowAlerts())
+        SurfaceShowAlert(Term("Native_SharedTitleText"), Term("Native_SharedMessageText"), {},
+                         Term("Alert_OkButtonText"), nullptr);
     co_await NextFrame();
 }
 

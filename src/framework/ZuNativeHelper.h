@@ -12,8 +12,9 @@
 
 namespace wimbly {
 
-// Where alerts and the keyboard are drawn: the engine's overlays in the game, a stand-in in tests.
-// Both report back once, with the pressed button (0 negative, 1 positive) or the final text.
+// A stand-in for where alerts and the keyboard are drawn, for tests and tools; when none is
+// installed they go to the engine's overlays. Both report back once, with the pressed button
+// (0 negative, 1 positive) or the final text.
 struct NativeSurface {
     std::function<void(const std::string& title, const std::string& message,
                        const std::string& negative, const std::string& positive,
@@ -112,6 +113,7 @@ private:
     bool ReadyForAlerts() const;
     Routine ShowHeldAlerts();
     Routine PerformAlertDismissedCallBack(int buttonIndex);
+    void DeliverDismissal(int buttonIndex);
     Routine OnOpenKeyboard();
     Routine TakeScreenshotImplement();
     Routine ShareImage(std::string message, std::string link, std::string imageFilePath);

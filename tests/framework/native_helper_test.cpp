@@ -4,8 +4,10 @@
 
 #include "../base/TempFolder.h"
 #include "../engine/FakePlatform.h"
+#include "RemoteRig.h"
 #include "base/Files.h"
 #include "engine/i18n/Localization.h"
+#include "engine/widgets/Overlays.h"
 #include "framework/ZuNativeHelper.h"
 
 namespace wimbly {
@@ -302,6 +304,36 @@ TEST(ZuNativeHelper, SharingCopiesTheWordsOnlyForAnImageThatExists) {
     EXPECT_EQ(rig.device.clipboard, "Look https://example.org");
     EXPECT_EQ(rig.alerts.size(), 1u);  // and it says so
     EXPECT_EQ(helper.screenshotFilePath, (rig.data / "Screenshot.png").string());
+}
+
+}  // namespace
+}  // namespace wimbly
+
+namespace wimbly {
+namespace {
+
+// In the game the alerts and the keyboard are the engine's overlays.
+TEST(ZuNativeHelper, GoesThroughTheEngineOverlays) {
+    testing::RemoteRig rig;
+    rig.Start();
+    Overlays& overlays = rig.app->GetOverlays();
+    ZuNativeHelper& helper = *Singleton<ZuNativeHelper>::Instance();
+    std::vector<int> pressed;
+    helper.ShowAlert("Before", "start-up", "OK", [&](int index) { pressed.push_back(index); });
+    helper.Init();
+    EXPECT_FALSE(overlays.IsShowingAlert());
+    rig.Frames(2);
+    ASSERT_TRUE(overlays.IsShowingAlert());
+    ASSERT_TRUE(overlays.PressAlertButton(1));
+    rig.Frames(2);
+    EXPECT_EQ(pressed, std::vector<int>{1});
+
+    std::vector<std::string> typed;
+    helper.OpenKeyboard("PROMO", [&](std::string text) { typed.push_back(text); });
+    ASSERT_TRUE(overlays.IsShowingKeyboard());
+    ASSERT_TRUE(overlays.SubmitKeyboard());
+    rig.Frames(3);
+    EXPECT_EQ(typed, std::vector<std::string>{"PROMO"});
 }
 
 }  // namespace
