@@ -103,9 +103,10 @@ void ZuDatastore::Load(Slot& slot) {
 
 bool ZuDatastore::Write(Slot& slot) {
     if (!initialised_) {
-        log::Error("[ZuDatastore] SaveModelToDisk() :: Unable to serialize model [ {} ], "
-                   "error=the datastore has no folder before Init",
-                   slot.name);
+        log::Error(
+            "[ZuDatastore] SaveModelToDisk() :: Unable to serialize model [ {} ], "
+            "error=the datastore has no folder before Init",
+            slot.name);
         return false;
     }
     const double started = LogEnabled ? NowMs() : 0;
@@ -177,8 +178,8 @@ void ZuDatastore::__DeleteAllModelsFromDisk() {
     std::error_code ec;
     if (initialised_ && std::filesystem::exists(directory_, ec)) {
         std::filesystem::remove_all(directory_, ec);
-        if (ec) log::Error("[ZuDatastore] could not delete {}: {}", directory_.string(),
-                           ec.message());
+        if (ec)
+            log::Error("[ZuDatastore] could not delete {}: {}", directory_.string(), ec.message());
     }
     for (const auto& slot : slots_) slot->Reset();
     if (App* app = App::CurrentOrNull()) {
@@ -226,7 +227,8 @@ void ZuDatastore::_OnApplicationPause(bool pauseStatus) {
     if (writeToDiskCount_ > 50) {
         log::Info(
             "[ZuDatastore] Session WriteToDiskCount = [ {} ] times\n(If this number is too large, "
-            "write to disk might be called too many times.)\n\nLongest disk Access: Time=[ {:.0f}ms "
+            "write to disk might be called too many times.)\n\nLongest disk Access: Time=[ "
+            "{:.0f}ms "
             "], Model=[ {} ], Access=[ {} ]\n",
             writeToDiskCount_, maxDiskAccessTimeInMs_, maxDiskAccessModelName_,
             maxDiskAccessIsWrite_ ? "write" : "read");

@@ -101,9 +101,8 @@ std::optional<double> ZuDateTime::Parse(std::string_view text) {
     if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
     double fraction = 0;
     if (text.size() > 10) {
-        if (text[10] != 'T' || !Digits(text, 11, 2, hour) || text.size() < 19 ||
-            text[13] != ':' || !Digits(text, 14, 2, minute) || text[16] != ':' ||
-            !Digits(text, 17, 2, second))
+        if (text[10] != 'T' || !Digits(text, 11, 2, hour) || text.size() < 19 || text[13] != ':' ||
+            !Digits(text, 14, 2, minute) || text[16] != ':' || !Digits(text, 17, 2, second))
             return std::nullopt;
         size_t at = 19;
         if (at < text.size() && text[at] == '.') {
@@ -116,13 +115,13 @@ std::optional<double> ZuDateTime::Parse(std::string_view text) {
         const std::string_view zone = text.substr(at);
         if (!zone.empty() && zone != "Z") {
             int zh = 0, zm = 0;
-            if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') ||
-                !Digits(zone, 1, 2, zh) || zone[3] != ':' || !Digits(zone, 4, 2, zm))
+            if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || !Digits(zone, 1, 2, zh) ||
+                zone[3] != ':' || !Digits(zone, 4, 2, zm))
                 return std::nullopt;
         }
     }
-    const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month),
-                                       static_cast<unsigned>(day));
+    const int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     const double local = static_cast<double>(days * 86400 + hour * 3600 + minute * 60 + second);
     return local + fraction - OffsetOf(text);
 }
@@ -136,13 +135,17 @@ int ZuDateTime::OffsetOf(std::string_view text) {
     return text[at] == '-' ? -offset : offset;
 }
 
-std::string ZuDateTime::NowLocalText() { return Format(NowUtcSeconds(), LocalOffsetSeconds()); }
+std::string ZuDateTime::NowLocalText() {
+    return Format(NowUtcSeconds(), LocalOffsetSeconds());
+}
 
 std::string ZuDateTime::TodayLocalText() {
     const int offset = LocalOffsetSeconds();
     return Format(StartOfDay(NowUtcSeconds(), offset), offset);
 }
 
-std::string ZuDateTime::TodayUtcText() { return Format(StartOfDay(NowUtcSeconds(), 0), 0); }
+std::string ZuDateTime::TodayUtcText() {
+    return Format(StartOfDay(NowUtcSeconds(), 0), 0);
+}
 
 }  // namespace wimbly

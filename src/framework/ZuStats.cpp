@@ -28,8 +28,8 @@ std::string NewGuid() {
                        static_cast<unsigned>(ZuDateTime::NowUtcSeconds())};
     std::mt19937_64 random(seed);
     uint64_t high = random(), low = random();
-    high = (high & ~0xF000ull) | 0x4000ull;                 // version 4
-    low = (low & ~(0xC0ull << 56)) | (0x80ull << 56);       // the standard variant
+    high = (high & ~0xF000ull) | 0x4000ull;            // version 4
+    low = (low & ~(0xC0ull << 56)) | (0x80ull << 56);  // the standard variant
     const std::string hex = fmt::format("{:016x}{:016x}", high, low);
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
            hex.substr(16, 4) + "-" + hex.substr(20, 12);
@@ -67,7 +67,9 @@ int ZuStatsDb::accumAppTimeInMinutesRounded() const {
     return RoundUp(accumAppTimeInMinutes(), {0, 1, 3, 5, 10, 20, 30, 60, 120, 300, 600, 1800});
 }
 
-std::string ZuStats::AppVersion() { return VersionOfBuild(); }
+std::string ZuStats::AppVersion() {
+    return VersionOfBuild();
+}
 
 void ZuStats::Init() {
     auto* datastore = Singleton<ZuDatastore>::Instance();

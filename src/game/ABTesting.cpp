@@ -15,10 +15,10 @@ ABTesting::ABTesting() {
     Variables = {
         {"{0,10,20,-1}", kCheapSolutions, kDailyBonusTimes, 20, 50, 3, 50},
         {"{0,10,20,-1}", kDearSolutions, kDailyBonusTimes, 20, 50, 3, 50},
-        {"{10,30,60,-1}", "{60,60,90,120,150,180,210,240,270,270,-1}", kDailyBonusTimes, 20, 50,
+        {"{10,30,60,-1}", "{60,60,90,120,150,180,210,240,270,270,-1}", kDailyBonusTimes, 20, 50, 3,
+         50},
+        {"{30,60,100,-1}", "{200,200,300,400,500,600,700,800,900,900,-1}", kDailyBonusTimes, 20, 50,
          3, 50},
-        {"{30,60,100,-1}", "{200,200,300,400,500,600,700,800,900,900,-1}", kDailyBonusTimes, 20,
-         50, 3, 50},
         {"{50,100,150,-1}", kDearSolutions, kDailyBonusTimes, 20, 50, 3, 50},
         {"{0,10,20,-1}", kCheapSolutions, kDailyBonusTimes, 10, 50, 3, 80},
         {"{0,10,20,-1}", kCheapSolutions, kDailyBonusTimes, 20, 50, 8, 50},

@@ -19,7 +19,9 @@ public:
     // read as 0.
     int IndexInUse(int storedIdx) const;
     // The set that a stored index stands for; always a set.
-    const TestingVariable& SetInUse(int storedIdx) const { return Variables[IndexInUse(storedIdx)]; }
+    const TestingVariable& SetInUse(int storedIdx) const {
+        return Variables[IndexInUse(storedIdx)];
+    }
 };
 
 }  // namespace wimbly
