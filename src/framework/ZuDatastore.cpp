@@ -33,10 +33,7 @@ bool ShowThroughHelper(Helper* helper, const std::string& title, const std::stri
 }  // namespace
 
 void ZuDatastore::Init() {
-    App* app = App::CurrentOrNull();
-    const std::filesystem::path& folder =
-        app ? app->GetPlatform().device.DataFolder() : GetWorld().GetPlatform().device.DataFolder();
-    directory_ = folder / kFolderName;
+    directory_ = GetWorld().GetPlatform().device.DataFolder() / kFolderName;
     initialised_ = true;
     if (LogEnabled) log::Info("ZuDatastore :: Init() Successful!\n");
 }
@@ -164,7 +161,9 @@ std::string ZuDatastore::_ReadAllModelsFromDiskAsXmlString() const {
     std::string all;
     bool first = true;
     for (const auto& entry : std::filesystem::directory_iterator(directory_, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
+        // Hidden files are the temporary files of writes that a kill interrupted.
+        if (!entry.is_regular_file(ec) || entry.path().filename().string().starts_with("."))
+            continue;
         auto text = ReadFile(entry.path());
         if (!text) continue;
         if (!first) all += "\n\n\n";

@@ -87,10 +87,15 @@ std::string ZuDateTime::Format(double utcSeconds, int offsetSeconds) {
     CivilFromDays(days, year, month, day);
     std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", year, month, day,
                                    inDay / 3600, inDay / 60 % 60, inDay % 60);
-    if (offsetSeconds == 0) return text + "Z";
     const int magnitude = std::abs(offsetSeconds) / 60;
     return text + fmt::format("{}{:02}:{:02}", offsetSeconds < 0 ? '-' : '+', magnitude / 60,
                               magnitude % 60);
+}
+
+std::string ZuDateTime::FormatUtc(double utcSeconds) {
+    std::string text = Format(utcSeconds, 0);
+    text.resize(text.size() - 6);
+    return text + "Z";
 }
 
 std::optional<double> ZuDateTime::Parse(std::string_view text) {
@@ -145,7 +150,7 @@ std::string ZuDateTime::TodayLocalText() {
 }
 
 std::string ZuDateTime::TodayUtcText() {
-    return Format(StartOfDay(NowUtcSeconds(), 0), 0);
+    return FormatUtc(StartOfDay(NowUtcSeconds(), 0));
 }
 
 }  // namespace wimbly

@@ -75,7 +75,6 @@ void ZuStats::Init() {
     auto* datastore = Singleton<ZuDatastore>::Instance();
     if (!datastore) return;
     ZuStatsDb& db = datastore->GetModel<ZuStatsDb>();
-    db_ = &db;
 
     const double today = ZuDateTime::StartOfDay(ZuDateTime::NowUtcSeconds(), 0);
     if (auto first = ZuDateTime::Parse(db.dateTimeFirstActive)) {
@@ -95,8 +94,10 @@ void ZuStats::Init() {
     if (db.userGuid.empty()) db.userGuid = NewGuid();
     datastore->SaveModelToDisk<ZuStatsDb>();
 
+    // App time reads 0 unless Init got this far.
+    db_ = &db;
     if (LogEnabled) log::Info("ZuStats :: Init Successful!\n");
-    StartRoutine(&ZuStats::TimeEnumerator);
+    RestartRoutine(&ZuStats::TimeEnumerator);
 }
 
 Routine ZuStats::TimeEnumerator() {

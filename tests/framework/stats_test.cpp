@@ -21,16 +21,18 @@ TEST(ZuDateTime, WritesAndReadsTheStoredForm) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 0, "1970-01-01T00:00:00Z"},
+        {0, 0, "1970-01-01T00:00:00+00:00"},
         {kNow, 3600, "2027-01-15T09:00:00+01:00"},
         {kNow, -5 * 3600 - 1800, "2027-01-15T02:30:00-05:30"},
-        {-86400, 0, "1969-12-31T00:00:00Z"},
+        {-86400, 0, "1969-12-31T00:00:00+00:00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZuDateTime::Format(c.seconds, c.offset), c.text);
         EXPECT_EQ(ZuDateTime::Parse(c.text), c.seconds) << c.text;
         EXPECT_EQ(ZuDateTime::OffsetOf(c.text), c.offset) << c.text;
     }
+    EXPECT_EQ(ZuDateTime::FormatUtc(kNow), "2027-01-15T08:00:00Z");
+    EXPECT_EQ(ZuDateTime::Parse("2027-01-15T08:00:00Z"), kNow);
     EXPECT_NEAR(*ZuDateTime::Parse("2027-01-15T09:00:00.2500000+01:00"), kNow + 0.25, 1e-6);
     EXPECT_EQ(ZuDateTime::Parse("2027-01-15"), kNow - 8 * 3600);
     for (const char* bad : {"", "abc", "2027-13-01", "2027-01-15T09:00", "2027-01-15T09:00:00+1"})
