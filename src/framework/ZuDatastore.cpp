@@ -22,7 +22,7 @@ constexpr std::string_view kOkTerm = "Alert_OkButtonText";
 template <class Helper>
 bool ShowThroughHelper(Helper* helper, const std::string& title, const std::string& message,
                        const std::string& ok) {
-    if constexpr (requires { helper->ShowAlert(title, message, ok, {}); }) {
+    if constexpr (HasOneButtonAlert<Helper>) {
         helper->ShowAlert(title, message, ok, {});
         return true;
     } else {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "DataFixture.h"
 #include "base/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/i18n/Localization.h"
 #include "framework/Zu.h"
 #include "framework/ZuDatastore.h"
+#include "framework/ZuEngine.h"
 #include "framework/ZuStats.h"
 #include "game/GameDb.h"
 
@@ -269,6 +271,38 @@ TEST(ZuDatastore, ResetKeepsHeldModelsValidAndDeletesFilesAndPreferences) {
     EXPECT_EQ(&store.GetModel<ZuCrossSellDb>(), &crossSell);
     EXPECT_TRUE(store.__ReadModelFromDiskAsXmlString<GameDb>().has_value());
     EXPECT_FALSE(store.__ReadModelFromDiskAsXmlString<ZuCrossSellDb>().has_value());
+}
+
+}  // namespace
+}  // namespace wimbly
+
+namespace wimbly {
+namespace {
+
+// The helper's alerts as the native bridge names them; the datastore must find the one-button form.
+struct AlertingHelper {
+    void ShowAlert(const std::string&, const std::string&, const std::string&,
+                   std::function<void(int)>) {}
+    void ShowAlert(const std::string&, const std::string&, const std::string&,
+                   const std::string&, std::function<void(int)>) {}
+};
+static_assert(HasOneButtonAlert<AlertingHelper>);
+static_assert(!HasOneButtonAlert<int>);
+
+TEST(ZuDatastore, StartUpReadsTheStatsAndHoldsTheDamagedAlertUntilItsFirstFrame) {
+    testing::DataFixture t;
+    t.Write("GameDb", "<GameDb><lives>2</lives>");
+    Object& root = t.world().Create("Root");
+    root.Add<ZuRoot>();
+    // Start-up has run: the statistics are written, and the record read (damaged) on demand.
+    EXPECT_TRUE(std::filesystem::exists(t.File("ZuStatsDb")));
+    EXPECT_EQ(Zu::Datastore->GameDb().lives, 5);
+    EXPECT_TRUE(t.alerts.empty());
+    t.Frames(1);
+    EXPECT_EQ(t.alerts.size(), 1u);
+    t.Seconds(1);
+    EXPECT_EQ(t.alerts.size(), 1u);
+    EXPECT_GE(ZuStats::AppTimeInSeconds(), 1);
 }
 
 }  // namespace
