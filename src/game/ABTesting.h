@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "game/TestingVariable.h"
@@ -15,12 +16,18 @@ public:
 
     // The set at idx, or null when idx is not below the number of sets (or is negative).
     const TestingVariable* GetSet(int idx) const;
+    TestingVariable* GetSet(int idx) {
+        return const_cast<TestingVariable*>(std::as_const(*this).GetSet(idx));
+    }
     // The index a stored `GameDb::testingSetIdx` stands for: -1, and anything that names no set,
     // read as 0.
     int IndexInUse(int storedIdx) const;
     // The set that a stored index stands for; always a set.
     const TestingVariable& SetInUse(int storedIdx) const {
-        return Variables[IndexInUse(storedIdx)];
+        return Variables[static_cast<size_t>(IndexInUse(storedIdx))];
+    }
+    TestingVariable& SetInUse(int storedIdx) {
+        return Variables[static_cast<size_t>(IndexInUse(storedIdx))];
     }
 };
 
