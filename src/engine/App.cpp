@@ -6,6 +6,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/Preferences.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/StandIns.h"
 
 namespace wimbly {
 
@@ -60,9 +61,12 @@ App::~App() {
     if (current == this) current = nullptr;
 }
 
-App* App::CurrentOrNull() { return current; }
+App* App::CurrentOrNull() {
+    return current;
+}
 
 bool App::Start(std::string* error) {
+    StandInOverlay::Create(*world_);
     std::string reason;
     if (!templates_->Instantiate(options_.firstScene, nullptr, &reason)) {
         if (error) *error = reason;

@@ -95,8 +95,8 @@ private:
 
     template <class T>
     void Declare(std::string_view name, Ref<T>& field, bool optional) {
-        BindObject(name, [&field](Object* object) { return SetReference(field, object); },
-                   optional);
+        BindObject(
+            name, [&field](Object* object) { return SetReference(field, object); }, optional);
     }
     template <class T>
     void Declare(std::string_view name, std::vector<Ref<T>>& field, bool optional) {
@@ -126,7 +126,7 @@ private:
         BindValue(name, ParseInto(field));
     }
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Declare(std::string_view name, E& field, bool) {
         BindValue(name, [&field](std::string_view text) {
             int value = 0;

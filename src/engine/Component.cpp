@@ -6,7 +6,9 @@
 
 namespace wimbly {
 
-World& Component::GetWorld() const { return object_->GetWorld(); }
+World& Component::GetWorld() const {
+    return object_->GetWorld();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroying_ && object_ && object_->ActiveInHierarchy();

@@ -158,9 +158,13 @@ void Object::MarkDestroying() {
     for (auto& child : children_) child->MarkDestroying();
 }
 
-Vec2 Object::ParentSize() const { return parent_ ? parent_->Size() : Vec2(0); }
+Vec2 Object::ParentSize() const {
+    return parent_ ? parent_->Size() : Vec2(0);
+}
 
-void Object::Changed() const { world_.MarkChanged(); }
+void Object::Changed() const {
+    world_.MarkChanged();
+}
 
 void Object::SetAnchors(Vec2 min, Vec2 max) {
     anchorMin_ = min;
@@ -185,9 +189,13 @@ void Object::SetSizeDelta(Vec2 sizeDelta) {
     Changed();
 }
 
-Vec2 Object::Size() const { return sizeDelta_ + (anchorMax_ - anchorMin_) * ParentSize(); }
+Vec2 Object::Size() const {
+    return sizeDelta_ + (anchorMax_ - anchorMin_) * ParentSize();
+}
 
-void Object::SetSize(Vec2 size) { SetSizeDelta(size - (anchorMax_ - anchorMin_) * ParentSize()); }
+void Object::SetSize(Vec2 size) {
+    SetSizeDelta(size - (anchorMax_ - anchorMin_) * ParentSize());
+}
 
 Rect Object::LocalRect() const {
     const Vec2 size = Size();

@@ -9,7 +9,9 @@ RoutineTask* running = nullptr;
 RoutineScheduler* runningScheduler = nullptr;
 }  // namespace
 
-RoutineTask* RoutineScheduler::Running() { return running; }
+RoutineTask* RoutineScheduler::Running() {
+    return running;
+}
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<> handle) {
     RoutineTask* task = running;

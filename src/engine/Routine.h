@@ -103,9 +103,15 @@ inline WaitAwaiter Seconds(float seconds) {
 inline WaitAwaiter RealSeconds(float seconds) {
     return {Wait{Wait::Kind::RealTime, 0, seconds, {}}};
 }
-inline WaitAwaiter NextFrame() { return {Wait{Wait::Kind::NextFrame}}; }
-inline WaitAwaiter EndOfFrame() { return {Wait{Wait::Kind::EndOfFrame}}; }
-inline WaitAwaiter FixedStep() { return {Wait{Wait::Kind::FixedStep}}; }
+inline WaitAwaiter NextFrame() {
+    return {Wait{Wait::Kind::NextFrame}};
+}
+inline WaitAwaiter EndOfFrame() {
+    return {Wait{Wait::Kind::EndOfFrame}};
+}
+inline WaitAwaiter FixedStep() {
+    return {Wait{Wait::Kind::FixedStep}};
+}
 inline WaitAwaiter Until(std::function<bool()> condition) {
     return {Wait{Wait::Kind::Condition, 0, 0, std::move(condition)}};
 }

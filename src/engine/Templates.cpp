@@ -157,10 +157,14 @@ Binder::Setter Binder::ParseInto(Vec2& field) {
 Binder::Setter Binder::ParseInto(Vec3& field) {
     return [&field](std::string_view text) {
         const auto n = Numbers(text);
-        if (n.size() == 1) field = Vec3(n[0]);
-        else if (n.size() == 2) field = Vec3(n[0], n[1], 0);
-        else if (n.size() == 3) field = Vec3(n[0], n[1], n[2]);
-        else return false;
+        if (n.size() == 1)
+            field = Vec3(n[0]);
+        else if (n.size() == 2)
+            field = Vec3(n[0], n[1], 0);
+        else if (n.size() == 3)
+            field = Vec3(n[0], n[1], n[2]);
+        else
+            return false;
         return true;
     };
 }
@@ -228,9 +232,9 @@ struct PendingEvent {
 using HandlerTable = std::map<std::string, Binder::HandlerCall, std::less<>>;
 
 const std::pair<std::string_view, PointerKind> kEvents[] = {
-    {"onDown", kPointerDown},      {"onUp", kPointerUp},     {"onClick", kPointerClick},
-    {"onBeginDrag", kBeginDrag},   {"onDrag", kDrag},        {"onEndDrag", kEndDrag},
-    {"onDrop", kDrop},             {"onEnter", kPointerEnter}, {"onExit", kPointerExit},
+    {"onDown", kPointerDown},    {"onUp", kPointerUp},       {"onClick", kPointerClick},
+    {"onBeginDrag", kBeginDrag}, {"onDrag", kDrag},          {"onEndDrag", kEndDrag},
+    {"onDrop", kDrop},           {"onEnter", kPointerEnter}, {"onExit", kPointerExit},
 };
 
 bool IsEvent(std::string_view name) {
@@ -264,11 +268,10 @@ protected:
         Object* object = pending_.scope->Find(id);
         if (!object) {
             if (!optional && !attribute) {
-                Error(fmt::format("field {} is not bound: no object has the id \"{}\"", name,
-                                  id));
+                Error(fmt::format("field {} is not bound: no object has the id \"{}\"", name, id));
             } else if (attribute) {
-                Error(fmt::format("field {} names \"{}\", which no object has as its id", name,
-                                  id));
+                Error(
+                    fmt::format("field {} names \"{}\", which no object has as its id", name, id));
             }
             return;
         }
@@ -286,8 +289,8 @@ protected:
         for (const auto& id : Words(attribute.value())) {
             Object* object = pending_.scope->Find(id);
             if (!object) {
-                Error(fmt::format("field {} names \"{}\", which no object has as its id", name,
-                                  id));
+                Error(
+                    fmt::format("field {} names \"{}\", which no object has as its id", name, id));
                 continue;
             }
             if (std::string error = add(object); !error.empty())
@@ -375,7 +378,8 @@ private:
         if (isRoot) object.SetActive(false);
         if (const auto* id = value("id")) {
             object.SetId(*id);
-            if (scope.ids.count(*id)) Error(scope, node, fmt::format("the id \"{}\" is taken", *id));
+            if (scope.ids.count(*id))
+                Error(scope, node, fmt::format("the id \"{}\" is taken", *id));
             scope.ids.emplace(*id, &object);
         }
         if (tag == "Image" || tag == "Button") object.Add<Image>();
@@ -462,8 +466,8 @@ private:
         }
         if (key == "z") {
             auto v = ReadFloat(text);
-            return v ? object.SetLocalPosition(Vec3(object.LocalPosition().x,
-                                                    object.LocalPosition().y, *v))
+            return v ? object.SetLocalPosition(
+                           Vec3(object.LocalPosition().x, object.LocalPosition().y, *v))
                      : bad();
         }
         if (key == "size") {
@@ -477,10 +481,14 @@ private:
         if (key == "anchor") return ApplyAnchor(object, text) ? void() : bad();
         if (key == "stretch") {
             const Vec2 min = object.AnchorMin(), max = object.AnchorMax();
-            if (text == "all") object.SetAnchors(Vec2(0), Vec2(1));
-            else if (text == "x") object.SetAnchors({0, min.y}, {1, max.y});
-            else if (text == "y") object.SetAnchors({min.x, 0}, {max.x, 1});
-            else return bad();
+            if (text == "all")
+                object.SetAnchors(Vec2(0), Vec2(1));
+            else if (text == "x")
+                object.SetAnchors({0, min.y}, {1, max.y});
+            else if (text == "y")
+                object.SetAnchors({min.x, 0}, {max.x, 1});
+            else
+                return bad();
             if (!node.attribute("size")) object.SetSizeDelta(Vec2(0));
             return;
         }
@@ -567,7 +575,8 @@ private:
             }
             if (key == "fillMethod") {
                 image->SetType(Image::Type::Filled);
-                if (text == "horizontal") return image->SetFillMethod(Image::FillMethod::Horizontal);
+                if (text == "horizontal")
+                    return image->SetFillMethod(Image::FillMethod::Horizontal);
                 if (text == "vertical") return image->SetFillMethod(Image::FillMethod::Vertical);
                 if (text == "radial") return image->SetFillMethod(Image::FillMethod::Radial360);
                 return bad();
@@ -580,7 +589,8 @@ private:
             if (key == "slice") {
                 const auto n = Numbers(text);
                 if (n.size() != 8) return bad();
-                return image->SetSlice(glm::vec4(n[0], n[1], n[2], n[3]), glm::vec4(n[4], n[5], n[6], n[7]));
+                return image->SetSlice(glm::vec4(n[0], n[1], n[2], n[3]),
+                                       glm::vec4(n[4], n[5], n[6], n[7]));
             }
             if (key == "scroll") {
                 auto v = ReadVec2(text);
@@ -604,13 +614,15 @@ private:
                 return v ? label->SetFontSize(*v) : bad();
             }
             if (key == "align" || key == "valign") {
-                const Text::Align align = (text == "left" || text == "top")       ? Text::Align::Start
-                                          : (text == "right" || text == "bottom") ? Text::Align::End
-                                                                                  : Text::Align::Centre;
+                const Text::Align align = (text == "left" || text == "top") ? Text::Align::Start
+                                          : (text == "right" || text == "bottom")
+                                              ? Text::Align::End
+                                              : Text::Align::Centre;
                 if (text != "left" && text != "right" && text != "top" && text != "bottom" &&
                     text != "center")
                     return bad();
-                auto horizontal = horizontal_.count(label) ? horizontal_[label] : Text::Align::Centre;
+                auto horizontal =
+                    horizontal_.count(label) ? horizontal_[label] : Text::Align::Centre;
                 auto vertical = vertical_.count(label) ? vertical_[label] : Text::Align::Centre;
                 (key == "align" ? horizontal : vertical) = align;
                 horizontal_[label] = horizontal;
@@ -633,12 +645,12 @@ private:
 
     static bool ApplyAnchor(Object& object, std::string_view text) {
         static const std::pair<std::string_view, std::pair<Vec2, Vec2>> kNamed[] = {
-            {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},  {"top", {{0.5f, 1}, {0.5f, 1}}},
-            {"bottom", {{0.5f, 0}, {0.5f, 0}}},        {"left", {{0, 0.5f}, {0, 0.5f}}},
-            {"right", {{1, 0.5f}, {1, 0.5f}}},         {"topLeft", {{0, 1}, {0, 1}}},
-            {"topRight", {{1, 1}, {1, 1}}},            {"bottomLeft", {{0, 0}, {0, 0}}},
-            {"bottomRight", {{1, 0}, {1, 0}}},         {"topStretch", {{0, 1}, {1, 1}}},
-            {"bottomStretch", {{0, 0}, {1, 0}}},       {"all", {{0, 0}, {1, 1}}},
+            {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},
+            {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"left", {{0, 0.5f}, {0, 0.5f}}},
+            {"right", {{1, 0.5f}, {1, 0.5f}}},        {"topLeft", {{0, 1}, {0, 1}}},
+            {"topRight", {{1, 1}, {1, 1}}},           {"bottomLeft", {{0, 0}, {0, 0}}},
+            {"bottomRight", {{1, 0}, {1, 0}}},        {"topStretch", {{0, 1}, {1, 1}}},
+            {"bottomStretch", {{0, 0}, {1, 0}}},      {"all", {{0, 0}, {1, 1}}},
         };
         for (const auto& [name, anchors] : kNamed) {
             if (name == text) {
@@ -754,7 +766,9 @@ Templates::~Templates() {
     if (current == this) current = nullptr;
 }
 
-Templates* Templates::CurrentOrNull() { return current; }
+Templates* Templates::CurrentOrNull() {
+    return current;
+}
 
 void Templates::Clear() {
     documents_.clear();
@@ -788,9 +802,8 @@ const Templates::Document* Templates::Load(std::string_view path, std::string* e
         return nullptr;
     }
     document->source.assign(std::istreambuf_iterator<char>(stream), {});
-    const auto result = document->xml.load_buffer(document->source.data(),
-                                                   document->source.size(), pugi::parse_default,
-                                                   pugi::encoding_utf8);
+    const auto result = document->xml.load_buffer(document->source.data(), document->source.size(),
+                                                  pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
         if (error) {
             const auto offset = std::min<size_t>(result.offset, document->source.size());

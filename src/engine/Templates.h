@@ -24,9 +24,8 @@ public:
 
     template <class T>
     static bool Add(std::string name) {
-        Register(std::move(name), typeid(T), [](Object& object) -> Component& {
-            return object.template Add<T>();
-        });
+        Register(std::move(name), typeid(T),
+                 [](Object& object) -> Component& { return object.template Add<T>(); });
         return true;
     }
     static void Register(std::string name, std::type_index type, Factory factory);
@@ -68,7 +67,6 @@ public:
     const Document* Load(std::string_view path, std::string* error);
 
 private:
-
     World& world_;
     std::filesystem::path assets_;
     std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;

@@ -26,8 +26,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - std::pow(1 - t, 3.f);
-        case Ease::InOutCubic:
-            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
+        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
         case Ease::InBack: return (back + 1) * t * t * t - back * t * t;
         case Ease::OutBack:
             return 1 + (back + 1) * std::pow(t - 1, 3.f) + back * std::pow(t - 1, 2.f);
@@ -111,7 +110,9 @@ void Tween::Kill(bool complete) {
     }
     state_->killed = true;
 }
-bool Tween::IsActive() const { return state_ && !state_->killed && state_->target; }
+bool Tween::IsActive() const {
+    return state_ && !state_->killed && state_->target;
+}
 
 Tween TweenSystem::Add(Object& target, float duration, std::function<void()> begin,
                        std::function<void(float)> apply) {
@@ -207,7 +208,9 @@ Tween Animate(Object& target, Value to, float seconds, Get get, Set set) {
         });
 }
 
-Graphic* GraphicOf(Object& object) { return object.Get<Graphic>(); }
+Graphic* GraphicOf(Object& object) {
+    return object.Get<Graphic>();
+}
 
 }  // namespace
 
@@ -219,12 +222,16 @@ Tween MoveAnchored(Object& target, Vec2 to, float seconds) {
 Tween MoveAnchoredX(Object& target, float x, float seconds) {
     return Animate(
         target, x, seconds, [](Object& o) { return o.AnchoredPosition().x; },
-        [](Object& o, float v) { o.SetAnchoredPosition({v, o.AnchoredPosition().y}); });
+        [](Object& o, float v) {
+            o.SetAnchoredPosition({v, o.AnchoredPosition().y});
+        });
 }
 Tween MoveAnchoredY(Object& target, float y, float seconds) {
     return Animate(
         target, y, seconds, [](Object& o) { return o.AnchoredPosition().y; },
-        [](Object& o, float v) { o.SetAnchoredPosition({o.AnchoredPosition().x, v}); });
+        [](Object& o, float v) {
+            o.SetAnchoredPosition({o.AnchoredPosition().x, v});
+        });
 }
 Tween MoveLocal(Object& target, Vec3 to, float seconds) {
     return Animate(
@@ -247,7 +254,9 @@ Tween ScaleTo(Object& target, float to, float seconds) {
 Tween ScaleXTo(Object& target, float to, float seconds) {
     return Animate(
         target, to, seconds, [](Object& o) { return o.Scale().x; },
-        [](Object& o, float v) { o.SetScale({v, o.Scale().y, o.Scale().z}); });
+        [](Object& o, float v) {
+            o.SetScale({v, o.Scale().y, o.Scale().z});
+        });
 }
 Tween RotateTo(Object& target, float degrees, float seconds) {
     return Animate(
@@ -298,8 +307,10 @@ Tween TweenValue(Object& owner, float from, float to, float seconds,
                                          [=](float t) { set(from + (to - from) * t); });
 }
 Tween DelayedCall(Object& owner, float seconds, std::function<void()> action) {
-    return owner.GetWorld().Tweens().Add(owner, seconds, nullptr, nullptr).OnComplete(
-        std::move(action));
+    return owner.GetWorld()
+        .Tweens()
+        .Add(owner, seconds, nullptr, nullptr)
+        .OnComplete(std::move(action));
 }
 int KillTweens(Object& target, bool complete) {
     return target.GetWorld().Tweens().Kill(target, complete);

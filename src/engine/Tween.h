@@ -112,7 +112,8 @@ Tween FadeTo(Object& target, float alpha, float seconds);
 Tween ColorTo(Object& target, Color to, float seconds);
 // The fill amount of the target's image.
 Tween FillTo(Object& target, float amount, float seconds);
-Tween TweenValue(Object& owner, float from, float to, float seconds, std::function<void(float)> set);
+Tween TweenValue(Object& owner, float from, float to, float seconds,
+                 std::function<void(float)> set);
 // Calls `action` after `seconds`, unless `owner` is destroyed first.
 Tween DelayedCall(Object& owner, float seconds, std::function<void()> action);
 int KillTweens(Object& target, bool complete = false);

@@ -12,8 +12,12 @@ namespace {
 World* current = nullptr;
 }
 
-World& World::Current() { return *current; }
-World* World::CurrentOrNull() { return current; }
+World& World::Current() {
+    return *current;
+}
+World* World::CurrentOrNull() {
+    return current;
+}
 
 World::World(Platform& platform, uint32_t seed) : platform_(platform), random_(seed) {
     static uint64_t worlds = 0;
@@ -59,7 +63,9 @@ float World::RandomRange(float min, float max) {
     return std::uniform_real_distribution<float>(min, max)(random_);
 }
 
-void World::SetPhysics(std::unique_ptr<PhysicsSystem> physics) { physics_ = std::move(physics); }
+void World::SetPhysics(std::unique_ptr<PhysicsSystem> physics) {
+    physics_ = std::move(physics);
+}
 
 Object& World::Create(std::string name, Object* parent) {
     if (!parent) parent = root_.get();
@@ -92,13 +98,17 @@ void World::Destroy(Component& component) {
     MarkChanged();
 }
 
-Object* World::Find(std::string_view nameOrId) const { return root_->FindDeep(nameOrId); }
+Object* World::Find(std::string_view nameOrId) const {
+    return root_->FindDeep(nameOrId);
+}
 
 void World::Register(Component& component) {
     if (!component.started_) pendingStart_.emplace_back(&component);
 }
 
-void World::AtEndOfFrame(std::function<void()> action) { endOfFrame_.push_back(std::move(action)); }
+void World::AtEndOfFrame(std::function<void()> action) {
+    endOfFrame_.push_back(std::move(action));
+}
 
 void World::SetPaused(bool paused) {
     if (paused_ == paused) return;
@@ -165,9 +175,8 @@ void World::StartPending() {
         component->started_ = true;
         component->Start();
     }
-    std::erase_if(pendingStart_, [](const Ref<Component>& handle) {
-        return !handle || handle->started_;
-    });
+    std::erase_if(pendingStart_,
+                  [](const Ref<Component>& handle) { return !handle || handle->started_; });
 }
 
 bool World::Step() {
@@ -192,17 +201,21 @@ bool World::Step() {
         }
     }
 
-    ForEachComponent([](Component& component) {
-        if (component.started_) component.Update();
-    }, false);
+    ForEachComponent(
+        [](Component& component) {
+            if (component.started_) component.Update();
+        },
+        false);
     // Tweens come before the routines so that a tween lands on its target before a wait of the
     // same length resumes.
     tweensBusy_ = tweens_.Busy();
     tweens_.Update(gameTime_, realTime_);
     routines_.Resume(Wait::Kind::NextFrame);
-    ForEachComponent([](Component& component) {
-        if (component.started_) component.LateUpdate();
-    }, false);
+    ForEachComponent(
+        [](Component& component) {
+            if (component.started_) component.LateUpdate();
+        },
+        false);
     pointers_->EndFrame();
     routines_.Resume(Wait::Kind::EndOfFrame);
     for (size_t i = 0; i < endOfFrame_.size(); ++i) {
@@ -270,7 +283,9 @@ void World::DestroyPending() {
     }
 }
 
-Frame World::Draw() { return Collect(*this, true, false).frame; }
+Frame World::Draw() {
+    return Collect(*this, true, false).frame;
+}
 
 void World::Present() {
     if (changes_ == drawnChanges_ && !tweensBusy_ && !tweens_.Busy()) return;

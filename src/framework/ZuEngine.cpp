@@ -12,8 +12,8 @@
 #include "framework/ZuNativeHelper.h"
 #include "framework/ZuRemote.h"
 #include "framework/ZuStats.h"
-#include "game/GameMgr.h"
 #include "game/GM.h"
+#include "game/GameMgr.h"
 #include "services/ZuAnalyticsServer.h"
 #include "services/ZuBackdoor.h"
 #include "services/ZuCloudData.h"
@@ -93,11 +93,17 @@ void ZuEngine::EnableAllLogs(bool enableLogs) {
     Zu::Analytics->LogEnabled = enableLogs;
 }
 
-void ZuEngine::ZuDatastoreInit() { Zu::Datastore->Init(); }
+void ZuEngine::ZuDatastoreInit() {
+    Zu::Datastore->Init();
+}
 
-void ZuEngine::ZuRemoteInit() { Zu::Remote->Init(ZuKey::ZuRemoteKey, ZuKey::ZuServerApiPath); }
+void ZuEngine::ZuRemoteInit() {
+    Zu::Remote->Init(ZuKey::ZuRemoteKey, ZuKey::ZuServerApiPath);
+}
 
-void ZuEngine::ZuStatsInit() { Zu::Stats->Init(); }
+void ZuEngine::ZuStatsInit() {
+    Zu::Stats->Init();
+}
 
 void ZuEngine::ZuNativeHelperInit() {
     if (auto* helper = Singleton<ZuNativeHelper>::Instance()) helper->Init();
@@ -117,7 +123,9 @@ void ZuEngine::ZuGoogleStorageInit() {
     if (auto* storage = Singleton<ZuGoogleStorage>::Instance()) storage->Init();
 }
 
-void ZuEngine::ZuAnalyticsServerInit() { Zu::Analytics->Init(); }
+void ZuEngine::ZuAnalyticsServerInit() {
+    Zu::Analytics->Init();
+}
 
 void ZuEngine::ZuGoogleAnalyticsInit() {
     Zu::Stats->onEveryMinuteDelegate.Subscribe(
@@ -149,16 +157,22 @@ void ZuEngine::ZuRateUsInit() {
     rateUs->onRateUsTutorialClosedDelegate.Subscribe([this] { OnRateUsTutorialClosed(); });
 }
 
-void ZuEngine::ZuIapInit() { Zu::Iap->Init(); }
+void ZuEngine::ZuIapInit() {
+    Zu::Iap->Init();
+}
 
-void ZuEngine::ZuUpgradeInit() { Zu::Upgrade->Init(); }
+void ZuEngine::ZuUpgradeInit() {
+    Zu::Upgrade->Init();
+}
 
 void ZuEngine::ZuGeoipInit() {
     Zu::Geoip->Init(ZuKey::ZuGeoipUrl, ZuKey::ZuGeoipUserId, ZuKey::ZuGeoipLicenseKey);
     Zu::Geoip->DetectCountry();
 }
 
-void ZuEngine::ZuYozioInit() { Zu::Yozio->Init(); }
+void ZuEngine::ZuYozioInit() {
+    Zu::Yozio->Init();
+}
 
 void ZuEngine::ZuCloudDataInit() {
     if (auto* cloud = Singleton<ZuCloudData>::Instance())

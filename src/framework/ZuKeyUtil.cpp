@@ -4,7 +4,9 @@
 
 namespace wimbly {
 
-void ZuKeyUtil::Init() { ZuKey::isPortrait = true; }
+void ZuKeyUtil::Init() {
+    ZuKey::isPortrait = true;
+}
 
 void ZuKeyUtil::_PrintZuConstant() {}
 

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Wimbly: one-screen puzzles where the obvious answer is wrong."};
     cli.set_version_flag("--version", std::string(WIMBLY_VERSION));
     cli.add_option("--data-dir", launch.dataFolder, "Where saves and preferences are kept");
-    cli.add_option("--settings", launch.settingsFile, "A JSON file of addresses, keys and store ids")
+    cli.add_option("--settings", launch.settingsFile,
+                   "A JSON file of addresses, keys and store ids")
         ->each([&](const std::string&) { launch.settingsGiven = true; });
     cli.add_option("--stage", launch.stage, "Play one stage by its sku, on a throw-away record");
     cli.add_flag("--verbose", launch.verbose, "Log to the terminal");
@@ -97,8 +98,11 @@ int main(int argc, char** argv) {
     }
     const double start = Seconds();
     auto now = [start] { return Seconds() - start; };
-    DesktopDevice device({assets, launch.dataFolder,
-                          [&](Vec2 point) { return display->WindowToScreen(point); }, now, {}});
+    DesktopDevice device({assets,
+                          launch.dataFolder,
+                          [&](Vec2 point) { return display->WindowToScreen(point); },
+                          now,
+                          {}});
     device.UseHardware();
     SdlAudio audio(assets / "sounds", now);
     CurlNetwork network;

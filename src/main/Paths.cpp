@@ -25,8 +25,8 @@ std::filesystem::path FindAssetFolder(const char* argv0) {
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) program = std::filesystem::absolute(argv0, error);
     const std::filesystem::path bin = program.parent_path();
-    for (const auto& candidate : {bin.parent_path() / "assets",
-                                  bin.parent_path() / "share" / "wimbly" / "assets"}) {
+    for (const auto& candidate :
+         {bin.parent_path() / "assets", bin.parent_path() / "share" / "wimbly" / "assets"}) {
         if (std::filesystem::is_directory(candidate / "Prefabs", error)) return candidate;
     }
     return bin.parent_path() / "assets";

@@ -35,6 +35,7 @@ struct StandIns {
     bool inUse = false;         // the device has no touch screen and sensors of its own
     std::vector<Vec2> fingers;  // fingers other than the one under the mouse, in screen pixels
     bool isTilted = false;      // the keys hold the phone away from its rest, or shake it
+    bool isVibrating = false;   // the game asked for a vibration that is still going on
 };
 
 class Device {

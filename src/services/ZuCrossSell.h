@@ -19,11 +19,13 @@ public:
     struct CsApp {
         std::string sku, androidPackage;
     };
-    void Init(const std::string&, const std::string&, const std::string&, const std::string&,
-              int) {}
+    void Init(const std::string&, const std::string&, const std::string&, const std::string&, int) {
+    }
     void _OnApplicationPause(bool) {}
     bool ShowFullAdIfConditionsAndTimingOk() { return false; }
     void DisableFullAd() {}
+    // Closes the full-page ad as its close button does.
+    void CloseFullAd() {}
     void _RegisterBackdoor() {}
 
     Event<> onAdPopupDelegate, onCrossButtonClickedDelegate, onTickButtonClickedDelegate;

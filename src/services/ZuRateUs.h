@@ -16,8 +16,8 @@ public:
     static constexpr std::string_view kTypeName = "ZuRateUs";
 
     bool LogEnabled = false;
-    void Init(const std::string&, const std::string&, const std::string&, const std::string&,
-              int) {}
+    void Init(const std::string&, const std::string&, const std::string&, const std::string&, int) {
+    }
     void _OnApplicationPause(bool) {}
     void _RegisterBackdoor() {}
 

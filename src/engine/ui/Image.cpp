@@ -144,15 +144,15 @@ void Image::DrawFilled(DrawItem& item, const Rect& rect) {
         case FillMethod::Horizontal: {
             const float w = size.x * fillAmount_;
             const float x0 = fillOrigin_ == 0 ? rect.min.x : rect.max.x - w;
-            item.fan = {{x0, rect.min.y}, {x0 + w, rect.min.y}, {x0 + w, rect.max.y},
-                        {x0, rect.max.y}};
+            item.fan = {
+                {x0, rect.min.y}, {x0 + w, rect.min.y}, {x0 + w, rect.max.y}, {x0, rect.max.y}};
             break;
         }
         case FillMethod::Vertical: {
             const float h = size.y * fillAmount_;
             const float y0 = fillOrigin_ == 0 ? rect.min.y : rect.max.y - h;
-            item.fan = {{rect.min.x, y0}, {rect.max.x, y0}, {rect.max.x, y0 + h},
-                        {rect.min.x, y0 + h}};
+            item.fan = {
+                {rect.min.x, y0}, {rect.max.x, y0}, {rect.max.x, y0 + h}, {rect.min.x, y0 + h}};
             break;
         }
         case FillMethod::Radial360: {

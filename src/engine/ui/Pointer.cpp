@@ -133,7 +133,8 @@ void PointerSystem::Up(int finger, Vec2 position, bool cancelled) {
     event.hovered = hit;
     Object* pressed = event.pressed.Get();
     Send(pressed, kPointerUp, event);
-    if (!cancelled && event.eligibleForClick && pressed && HandlerFor(hit, kPointerClick) == pressed)
+    if (!cancelled && event.eligibleForClick && pressed &&
+        HandlerFor(hit, kPointerClick) == pressed)
         Send(pressed, kPointerClick, event);
     if (event.dragging) {
         if (!cancelled) Send(HandlerFor(hit, kDrop), kDrop, event);

@@ -17,7 +17,7 @@ class World;
 struct PointerEvent {
     int pointerId = 0;
     Vec2 position{0}, pressPosition{0};
-    Vec2 delta{0};  // movement since the last drag event, screen pixels
+    Vec2 delta{0};         // movement since the last drag event, screen pixels
     Ref<Object> pressed;   // took the press, and will get the release
     Ref<Object> hovered;   // lies under the finger now
     Ref<Object> dragged;   // takes the drags, known from the press on

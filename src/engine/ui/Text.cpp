@@ -183,8 +183,8 @@ std::vector<Text::Line> Text::Wrap(float size, float width) {
                 target.runs.back().text += token.text;
                 target.runs.back().width += tokenWidth;
             } else {
-                target.runs.push_back({token.text, token.color, token.tinted, target.width,
-                                       tokenWidth});
+                target.runs.push_back(
+                    {token.text, token.color, token.tinted, target.width, tokenWidth});
             }
             target.width += tokenWidth;
         }
@@ -287,8 +287,8 @@ void Text::Draw(std::vector<DrawItem>& items, const Affine& toScreen, Color tint
             colour = Tinted(colour, tint);
             if (colour.a <= 0) continue;
             const Rect box{{left + run.x, top - lineHeight}, {left + run.x + run.width, top}};
-            items.push_back({DrawItem::Words{run.text, laidSize_}, box, toScreen,
-                             colour.Clamped()});
+            items.push_back(
+                {DrawItem::Words{run.text, laidSize_}, box, toScreen, colour.Clamped()});
         }
         top -= lineHeight;
     }

@@ -445,6 +445,7 @@ StandIns DesktopDevice::CurrentStandIns() const {
     const Tilt tilt = TiltAt(now);
     standIns.isTilted = tilt.pitch != 0 || tilt.roll != 0 ||
                         (now >= shakeStart_ && (shakeHeld_ || now < shakeEnd_));
+    standIns.isVibrating = now < vibratingUntil_;
     return standIns;
 }
 

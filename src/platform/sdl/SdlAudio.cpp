@@ -1,5 +1,9 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include <cstdlib>
+
+#include "base/Log.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fmt/format.h>
@@ -44,8 +48,28 @@ struct SdlAudio::Sound {
     }
 };
 
+namespace {
+
+bool HasSoundDevice() {
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored)) return true;
+    // A sound server can serve a machine whose devices are not visible here.
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path folder(runtime);
+        if (std::filesystem::exists(folder / "pulse", ignored) ||
+            std::filesystem::exists(folder / "pipewire-0", ignored))
+            return true;
+    }
+    return std::getenv("PULSE_SERVER") != nullptr;
+}
+
+}  // namespace
+
 SdlAudio::SdlAudio(std::filesystem::path soundFolder, std::function<double()> now, Output output)
     : folder_(std::move(soundFolder)), now_(std::move(now)) {
+    // Without any sound device, asking the sound libraries for one only fills the terminal with
+    // their complaints; go straight to silence.
+    if (output == Output::Speakers && !HasSoundDevice()) output = Output::Silent;
     if (output == Output::Speakers) {
         ownsAudioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (ownsAudioSubsystem_ && Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) == 0) {
@@ -53,18 +77,24 @@ SdlAudio::SdlAudio(std::filesystem::path soundFolder, std::function<double()> no
             const char* driver = SDL_GetCurrentAudioDriver();
             silent_ = driver && std::string_view(driver) == "dummy";
         } else {
-            fmt::print(stderr, "No sound card ({}); playing silently\n", SDL_GetError());
+            log::Info("No sound card ({}); playing silently", SDL_GetError());
         }
     }
     if (!mixerOpen_) {
         // The silent driver still lets the mixer decode files, which gives their lengths.
-        if (SDL_AudioInit("dummy") == 0) {
-            ownsAudioDriver_ = !ownsAudioSubsystem_;
-            mixerOpen_ = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) == 0;
+        // The mixer starts the audio subsystem itself when it is not running, with the default
+        // driver; so start it on the silent one first.
+        bool ready = false;
+        if (ownsAudioSubsystem_) {
+            ready = SDL_AudioInit("dummy") == 0;
+            ownsAudioDriver_ = false;
+        } else {
+            SDL_SetHint("SDL_AUDIODRIVER", "dummy");
+            ownsAudioSubsystem_ = ready = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         }
+        if (ready) mixerOpen_ = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) == 0;
         if (!mixerOpen_) {
-            fmt::print(stderr, "Cannot decode sounds ({}); they will have no length\n",
-                       SDL_GetError());
+            log::Warning("Cannot decode sounds ({}); they will have no length", SDL_GetError());
         }
         silent_ = true;
     }

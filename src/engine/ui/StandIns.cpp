@@ -1,0 +1,92 @@
+#include "engine/ui/StandIns.h"
+
+#include <cmath>
+
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace wimbly {
+
+namespace {
+constexpr int kOverlayOrder = 32000;
+constexpr float kMarkerSize = 90;
+}  // namespace
+
+StandInOverlay& StandInOverlay::Create(World& world) {
+    Object& root = world.Create("Stand-ins");
+    auto& canvas = root.Add<Canvas>();
+    canvas.SetCamera(&world.TopCamera());
+    canvas.SetSortingOrder(kOverlayOrder);
+    auto& overlay = root.Add<StandInOverlay>();
+
+    Object& phone = world.Create("Tilt Phone", &root);
+    phone.SetAnchors({1, 0}, {1, 0});
+    phone.SetAnchoredPosition({-90, 130});
+    phone.SetSizeDelta({70, 120});
+    auto& body = phone.Add<Image>();
+    body.SetColor(palette::ink.WithAlpha(0.75f));
+    body.SetCornerRadius(14);
+    body.SetRaycastTarget(false);
+    Object& screen = world.Create("Tilt Screen", &phone);
+    screen.SetSizeDelta({54, 90});
+    auto& glass = screen.Add<Image>();
+    glass.SetColor(palette::blue);
+    glass.SetCornerRadius(6);
+    glass.SetRaycastTarget(false);
+    phone.SetActive(false);
+    overlay.phone_ = &phone;
+    overlay.screen_ = &screen;
+    return overlay;
+}
+
+void StandInOverlay::Update() {
+    World& world = GetWorld();
+    const StandIns standIns = world.GetPlatform().device.CurrentStandIns();
+    if (!standIns.inUse) {
+        if (phone_) phone_->SetActive(false);
+        for (auto& marker : markers_) {
+            if (marker) marker->SetActive(false);
+        }
+        return;
+    }
+    // Finger markers, at the screen positions the device reports.
+    const float unitsPerPixel = Canvas::kSize.y / kScreenSize.y;
+    while (markers_.size() < standIns.fingers.size()) {
+        Object& marker = world.Create("Finger Marker", &GetObject());
+        marker.SetSizeDelta(Vec2(kMarkerSize));
+        auto& ring = marker.Add<Image>();
+        ring.SetColor(palette::red.WithAlpha(0.45f));
+        ring.SetCornerRadius(kMarkerSize / 2);
+        ring.SetRaycastTarget(false);
+        markers_.emplace_back(&marker);
+    }
+    for (size_t i = 0; i < markers_.size(); ++i) {
+        Object* marker = markers_[i].Get();
+        if (!marker) continue;
+        const bool shown = i < standIns.fingers.size();
+        marker->SetActive(shown);
+        if (shown)
+            marker->SetAnchoredPosition((standIns.fingers[i] - kScreenSize / 2.f) * unitsPerPixel);
+    }
+    // The phone leans the way gravity pulls: lying flat, it shows its face as a shorter screen.
+    Object* phone = phone_.Get();
+    if (!phone) return;
+    const bool shown = standIns.isTilted || standIns.isVibrating;
+    phone->SetActive(shown);
+    if (!shown) return;
+    const Vec3 g = world.GetInput().Acceleration();
+    float degrees = 0;
+    if (std::abs(g.x) + std::abs(g.y) > 0.05f) degrees = glm::degrees(std::atan2(g.x, -g.y));
+    const float buzz = standIns.isVibrating ? 6.f * std::sin(float(world.RealTime()) * 90.f) : 0.f;
+    phone->SetRotation(-degrees + buzz);
+    const float upright = std::clamp(std::sqrt(g.x * g.x + g.y * g.y), 0.15f, 1.f);
+    phone->SetScale(Vec3(1, upright, 1));
+    if (Object* screen = screen_.Get()) {
+        // Face down shows the phone's back.
+        screen->Get<Image>()->SetColor(g.z > 0.3f ? palette::slate : palette::blue);
+    }
+}
+
+}  // namespace wimbly

@@ -1,0 +1,91 @@
+#include "game/AndroidBackBtn.h"
+
+#include "engine/Object.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "framework/Zu.h"
+#include "game/BaseScene.h"
+#include "game/SceneMgr.h"
+#include "services/ZuCrossSell.h"
+
+namespace wimbly {
+
+namespace {
+
+// Screens that sit over others without taking the back key.
+bool SkipsBackKey(const std::string& name) {
+    for (const char* skipped :
+         {"TotalCoinScene", "AlternativeSolutionScene", "PresenceScene", "MenuScene"}) {
+        if (name.find(skipped) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void AndroidBackBtn::Init() {
+    if (!Zu::CrossSell) return;
+    Ref<AndroidBackBtn> self(this);
+    Zu::CrossSell->onAdPopupDelegate.Subscribe([self] {
+        if (self) self->isCrossOpen = true;
+    });
+    Zu::CrossSell->onCrossButtonClickedDelegate.Subscribe([self] {
+        if (self) self->isCrossOpen = false;
+    });
+    Zu::CrossSell->onTickButtonClickedDelegate.Subscribe([self] {
+        if (self) self->isCrossOpen = false;
+    });
+}
+
+void AndroidBackBtn::Update() {
+    if (!GetWorld().GetInput().BackPressed()) return;
+    if (isCrossOpen) {
+        isCrossOpen = false;
+        if (Zu::CrossSell) Zu::CrossSell->CloseFullAd();
+        return;
+    }
+    auto* registry = GetWorld().FindComponent<SceneMgr>();
+    if (!registry) return;
+    std::vector<Canvas*> canvases;
+    registry->GetObject().GetAllInChildren(canvases);
+    Canvas* chosen = nullptr;
+    for (Canvas* canvas : canvases) {
+        Object* parent = canvas->GetObject().Parent();
+        if (!canvas->Enabled() || !parent || SkipsBackKey(parent->Name())) continue;
+        if (!chosen || canvas->SortingOrder() >= chosen->SortingOrder()) chosen = canvas;
+    }
+    nowCanvas = chosen;
+    if (!chosen) return;
+    if (auto* scene = chosen->GetObject().Parent()->GetInChildren<BaseScene>())
+        scene->OnBackBtnClick();
+}
+
+void TempCanvasManager::Bind(Binder& b) {
+    b.Field("disableObjs", disableObjs);
+}
+
+void TempCanvasManager::Awake() {
+    for (auto& object : disableObjs) {
+        if (object) object->SetActive(false);
+    }
+}
+
+void ImageFiller::Start() {
+    img = GetObject().Get<Image>();
+}
+
+void ImageFiller::Update() {
+    if (!startFill || !img) return;
+    if (img->FillAmount() < 1) {
+        img->SetFillAmount(img->FillAmount() + 2 * GetWorld().DeltaTime());
+    } else {
+        startFill = false;
+    }
+}
+
+WIMBLY_COMPONENT(AndroidBackBtn);
+WIMBLY_COMPONENT(TempCanvasManager);
+WIMBLY_COMPONENT(ImageFiller);
+
+}  // namespace wimbly

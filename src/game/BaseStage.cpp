@@ -1,0 +1,106 @@
+#include "game/BaseStage.h"
+
+#include <charconv>
+
+#include "engine/App.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/data/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "game/GM.h"
+#include "game/GameMgr.h"
+#include "game/SceneMgr.h"
+#include "game/StageScene.h"
+#include "stages/components/StageReaction.h"
+
+namespace wimbly {
+
+namespace {
+
+StageScene* PlayScreen() {
+    auto* registry = World::Current().FindComponent<SceneMgr>();
+    return registry ? registry->GetScene<StageScene>() : nullptr;
+}
+
+}  // namespace
+
+void BaseStage::Bind(Binder& b) {
+    b.Field("m_view", m_view);
+}
+
+void BaseStage::StartStage() {
+    isGameOver_ = false;
+    if (m_view) m_view->SetActive(true);
+}
+
+void BaseStage::EndStage() {
+    isGameOver_ = true;
+    StopAllRoutines();
+}
+
+void BaseStage::ContinueStage() {
+    PrepareView();
+    StartStage();
+    if (m_view) m_view->SetActive(true);
+    isGameOver_ = false;
+}
+
+void BaseStage::AnswerRight(Vec2) {
+    if (isGameOver_) return;
+    isGameOver_ = true;
+    if (auto* screen = PlayScreen()) screen->AnswerCorrect();
+}
+
+void BaseStage::AnswerRight(const PointerEvent& data) {
+    AnswerRight(GameHelper::ToCanvasPoint(data.position));
+}
+
+void BaseStage::AnswerWrong(Vec2 imgPos, AnswerWrongCallback answerWrongCallback) {
+    if (isGameOver_) return;
+    auto* game = GM::GameMgr();
+    if (game && game->Lives <= 0) return;
+    if (auto* screen = PlayScreen()) screen->AnswerWrong(imgPos, std::move(answerWrongCallback));
+}
+
+void BaseStage::AnswerWrong(const PointerEvent& data) {
+    AnswerWrong(GameHelper::ToCanvasPoint(data.position), nullptr);
+}
+
+void BaseStage::Do_vibration() {
+    auto* app = App::CurrentOrNull();
+    if (app && app->Preferences().GetInt("vibrateStatus", 0) == 1)
+        GetWorld().GetPlatform().device.Vibrate(0.25f);
+}
+
+int BaseStage::StageNum() const {
+    const std::string& name = GetObject().Name();
+    if (name.size() < 8) return 0;
+    int number = 0;
+    std::from_chars(name.data() + 5, name.data() + 8, number);
+    return number;
+}
+
+void BaseStage::OnPointerDownStageItem(PointerEvent& eventData) {
+    if (Object* item = eventData.hovered.Get()) StageReaction::New(*item)->OnClick();
+}
+
+Vec2 GameHelper::ToCanvasPoint(Vec2 point) {
+    StageScene* screen = PlayScreen();
+    Object* canvas = screen && screen->m_canvasRect ? screen->m_canvasRect.Get()
+                     : screen                       ? screen->m_canvas.Get()
+                                                    : nullptr;
+    if (!canvas) return Vec2(0);
+    World& world = canvas->GetWorld();
+    auto* drawn = canvas->GetInParent<Canvas>();
+    const Camera& camera = drawn && drawn->GetCamera() ? *drawn->GetCamera() : world.MainCamera();
+    const Affine toWorld = canvas->LocalToWorld();
+    if (toWorld.IsCollapsed()) return Vec2(0);
+    return toWorld.Inverse() * camera.ScreenToWorld(point);
+}
+
+bool GameHelper::IsOldUser(const std::vector<std::string>& versions) {
+    (void)versions;
+    return false;
+}
+
+}  // namespace wimbly

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Math.h"
+#include "engine/Binder.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/ui/Pointer.h"
+
+namespace wimbly {
+
+class Object;
+
+// A stage's code to run once the play screen's wrong mark is gone: stages reset themselves here.
+using AnswerWrongCallback = std::function<void()>;
+
+struct IBaseStage {
+    virtual ~IBaseStage() = default;
+    virtual void PrepareView() = 0;
+    virtual void StartStage() = 0;
+    virtual void AnswerRight() = 0;
+    virtual void AnswerWrong() = 0;
+    virtual void AnswerWrong(Vec2 imgPos) = 0;
+};
+
+// The contract between the play screen and a puzzle. The play screen makes a fresh stage from
+// the template "Prefabs/Stages/Stage" + sku for every play, calls PrepareView, StartStage when
+// play begins, EndStage when it stops, and ShowExplain after a right answer. The stage answers
+// through AnswerRight and AnswerWrong, which ignore late and repeated answers.
+class BaseStage : public Component, public IBaseStage {
+public:
+    void Bind(Binder& b) override;
+
+    void PrepareView() override = 0;
+    void StartStage() override;
+    virtual void EndStage();
+    virtual void ResumeStage() {}
+    virtual void ShowExplain() {}
+    void ContinueStage();
+
+    // Positions are in the units of the play screen's canvas.
+    void AnswerRight(Vec2 imgPos);
+    void AnswerRight() override { AnswerRight(Vec2(0)); }
+    void AnswerRight(const PointerEvent& data);
+    void AnswerWrong(Vec2 imgPos, AnswerWrongCallback answerWrongCallback);
+    void AnswerWrong() override { AnswerWrong(Vec2(0), nullptr); }
+    void AnswerWrong(AnswerWrongCallback callback) { AnswerWrong(Vec2(0), std::move(callback)); }
+    void AnswerWrong(const PointerEvent& data);
+    void AnswerWrong(Vec2 imgPos) override { AnswerWrong(imgPos, nullptr); }
+
+    // A short buzz before a wrong answer, when the player has vibration on.
+    void Do_vibration();
+    // The number in the stage's name, "Stage094..." giving 94; 0 for the second set.
+    int StageNum() const;
+    // The tap bounce of the item under the finger.
+    void OnPointerDownStageItem(PointerEvent& eventData);
+
+    bool IsGameOver() const { return isGameOver_; }
+
+    Ref<Object> m_view;
+    bool IsShowPassAnimation = false;
+
+private:
+    bool isGameOver_ = false;
+};
+
+// Small helpers that stage code shares.
+struct GameHelper {
+    // A screen point as a point of the play screen's canvas; (0, 0) when there is none.
+    static Vec2 ToCanvasPoint(Vec2 point);
+    static Color SetAlpha(Color color, float alpha) { return color.WithAlpha(alpha); }
+    // Whether the player's version history holds any of these version texts.
+    static bool IsOldUser(const std::vector<std::string>& versions);
+};
+
+}  // namespace wimbly

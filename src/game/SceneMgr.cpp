@@ -1,0 +1,100 @@
+#include "game/SceneMgr.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+
+namespace wimbly {
+
+namespace {
+
+BaseScene* OfType(const std::vector<Ref<BaseScene>>& scenes, std::type_index type) {
+    for (const auto& scene : scenes) {
+        if (scene && std::type_index(typeid(*scene.Get())) == type) return scene.Get();
+    }
+    return nullptr;
+}
+
+// The object that a screen's template made: the child of the registry above the screen.
+Object* TemplateRoot(BaseScene& scene, Object& registry) {
+    Object* object = &scene.GetObject();
+    while (object->Parent() && object->Parent() != &registry) object = object->Parent();
+    return object;
+}
+
+Canvas* CanvasOf(BaseScene& scene) {
+    return scene.m_canvas ? scene.m_canvas->GetInChildren<Canvas>(true) : nullptr;
+}
+
+}  // namespace
+
+BaseScene* SceneMgr::Get(std::type_index type) {
+    std::erase_if(m_scenes, [](const Ref<BaseScene>& scene) { return !scene; });
+    if (BaseScene* scene = OfType(m_scenes, type)) return scene;
+    return Load(type);
+}
+
+BaseScene* SceneMgr::Load(std::type_index type) {
+    const std::string name = ComponentTypes::NameOf(type);
+    const std::string path = "Prefabs/Scenes/" + name;
+    log::Info("{}", path);
+    auto* templates = Templates::CurrentOrNull();
+    Object* root = templates ? templates->Instantiate(path, &GetObject()) : nullptr;
+    if (!root) return nullptr;
+    root->SetName(name);
+    // The template's own first canvas draws with the main camera until a verb says otherwise.
+    std::vector<Canvas*> canvases;
+    root->GetAllInChildren(canvases, true);
+    if (!canvases.empty()) canvases.front()->SetCamera(&GetWorld().MainCamera());
+    BaseScene* scene = root->GetInChildren<BaseScene>();
+    if (!scene) {
+        log::Error("{} holds no screen", path);
+        GetWorld().Destroy(*root);
+        return nullptr;
+    }
+    if (scene->m_canvas) scene->m_canvas->SetActive(false);
+    m_scenes.emplace_back(scene);
+    return scene;
+}
+
+BaseScene* SceneMgr::Show(std::type_index type, Camera* camera) {
+    BaseScene* scene = Get(type);
+    if (!scene) return nullptr;
+    scene->SetViewActive(true);
+    if (Canvas* canvas = CanvasOf(*scene)) canvas->SetCamera(camera);
+    return scene;
+}
+
+void SceneMgr::Close(std::type_index type) {
+    BaseScene* scene = Get(type);
+    if (!scene) return;
+    scene->SetViewActive(false);
+    if (!scene->IsKeepInscene()) Release(*scene);
+}
+
+void SceneMgr::CloseAllScene() {
+    const auto scenes = m_scenes;
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
+        BaseScene* scene = it->Get();
+        if (!scene) continue;
+        scene->SetViewActive(false);
+        if (!scene->IsKeepInscene()) Release(*scene);
+    }
+}
+
+void SceneMgr::Release(BaseScene& scene) {
+    std::erase_if(m_scenes, [&](const Ref<BaseScene>& held) { return held.Get() == &scene; });
+    GetWorld().Destroy(*TemplateRoot(scene, GetObject()));
+}
+
+void SceneMgr::Init() {
+    for (size_t i = 0; i < GetObject().ChildCount(); ++i) GetWorld().Destroy(*GetObject().Child(i));
+    m_scenes.clear();
+}
+
+WIMBLY_COMPONENT(SceneMgr);
+
+}  // namespace wimbly
