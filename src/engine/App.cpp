@@ -6,6 +6,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/Preferences.h"
 #include "engine/i18n/Localization.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/StandIns.h"
 
 namespace wimbly {
@@ -49,6 +50,7 @@ App::App(Platform& platform, Options options) : platform_(platform), options_(st
     preferences_ =
         std::make_unique<data::Preferences>(platform.device.DataFolder() / "Preferences.json");
     world_ = std::make_unique<World>(platform, platform.device.RandomSeed());
+    world_->SetPhysics(MakePhysics(*world_));
     templates_ = std::make_unique<Templates>(*world_, platform.device.AssetFolder());
 }
 

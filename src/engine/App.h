@@ -31,6 +31,7 @@ public:
     bool GetBool(std::string_view key, bool fallback = false) const;
     bool Has(std::string_view key) const { return values_.count(std::string(key)) != 0; }
     void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
+    const std::map<std::string, std::string>& Values() const { return values_; }
 
 private:
     std::map<std::string, std::string> values_;

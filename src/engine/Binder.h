@@ -15,6 +15,22 @@ namespace wimbly {
 
 struct PointerEvent;
 
+// An element of a template inside a component's element, as plain data, for a component that
+// reads a small tree of its own (an animator's clips and keys).
+struct TemplateElement {
+    std::string tag;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::vector<TemplateElement> children;
+    int line = 0;
+
+    const std::string* Find(std::string_view name) const {
+        for (const auto& [key, value] : attributes) {
+            if (key == name) return &value;
+        }
+        return nullptr;
+    }
+};
+
 // What a component declares to the template that makes it: its fields, which the template sets
 // by attribute or, for references, by the id of an object; and its handlers, which the
 // template's events call by name. A reference that the template leaves unset is an error unless
@@ -66,6 +82,32 @@ public:
 
     // The component being bound.
     virtual Component& Target() = 0;
+
+    // The child elements of the component's element. A component that never asks leaves them to
+    // be reported as unknown. Empty outside templates.
+    virtual const std::vector<TemplateElement>& Children() {
+        static const std::vector<TemplateElement> none;
+        return none;
+    }
+    // Reports a problem with the component's element, or with one of its children, naming the
+    // file and line.
+    virtual void Fail(const TemplateElement* /*element*/, std::string /*message*/) {}
+    // The object that a template id names, seen as fields see ids; null when none.
+    virtual Object* Lookup(std::string_view /*id*/) { return nullptr; }
+    // The template's handler of this name, found as an event attribute finds it (on the nearest
+    // component, from this object up, that declares it), handed to `found` once every component
+    // is bound. No such handler is an error.
+    virtual void RequestHandler(std::string /*name*/, std::function<void(HandlerCall)> /*found*/) {}
+    // An attribute naming a handler, `onSubmit="SaveName"`: `call` then calls it.
+    void HandlerField(std::string_view attribute, std::function<void()>& call) {
+        Ref<Object> object(&Target().GetObject());
+        BindValue(attribute, [this, &call, object](std::string_view name) {
+            RequestHandler(std::string(name), [&call, object](HandlerCall handler) {
+                call = [handler, object] { handler(nullptr, object.Get()); };
+            });
+            return true;
+        });
+    }
 
 protected:
     virtual void BindValue(std::string_view name, Setter set) = 0;

@@ -26,6 +26,7 @@ enum PointerKind : unsigned {
     kDrop = 1 << 6,
     kPointerEnter = 1 << 7,
     kPointerExit = 1 << 8,
+    kScroll = 1 << 9,  // a mouse wheel over it; PointerEvent::scroll says how far
 };
 
 // Behaviour attached to an object. The world calls the virtual steps: Awake when the component

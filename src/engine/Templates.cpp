@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/widgets/Widgets.h"
 
 namespace wimbly {
 
@@ -251,6 +252,30 @@ public:
     Component& Target() override { return *pending_.component; }
     HandlerTable handlers;
     std::vector<std::string> used;
+    // Handlers asked for by name, resolved once every component is bound.
+    std::vector<std::pair<std::string, std::function<void(HandlerCall)>>> requests;
+    bool childrenRead = false;
+
+    const std::vector<TemplateElement>& Children() override {
+        if (!childrenRead) {
+            childrenRead = true;
+            for (auto& child : pending_.node.children()) {
+                if (child.type() == pugi::node_element) children_.push_back(Convert(child));
+            }
+        }
+        return children_;
+    }
+    void Fail(const TemplateElement* element, std::string message) override {
+        if (!element) return Error(std::move(message));
+        errors_.push_back(fmt::format("{}:{}: {}", pending_.scope->document->file, element->line,
+                                      message));
+    }
+    Object* Lookup(std::string_view id) override {
+        return pending_.scope->Find(std::string(id));
+    }
+    void RequestHandler(std::string name, std::function<void(HandlerCall)> found) override {
+        requests.emplace_back(std::move(name), std::move(found));
+    }
 
 protected:
     void BindValue(std::string_view name, Setter set) override {
@@ -305,8 +330,18 @@ private:
     void Error(std::string message) {
         errors_.push_back(pending_.scope->document->Where(pending_.node) + ": " + message);
     }
+    TemplateElement Convert(const pugi::xml_node& node) const {
+        TemplateElement element{node.name(), {}, {}, pending_.scope->document->Line(node)};
+        for (auto& attribute : node.attributes())
+            element.attributes.emplace_back(attribute.name(), attribute.value());
+        for (auto& child : node.children()) {
+            if (child.type() == pugi::node_element) element.children.push_back(Convert(child));
+        }
+        return element;
+    }
     PendingComponent& pending_;
     std::vector<std::string>& errors_;
+    std::vector<TemplateElement> children_;
 };
 
 class Builder {
@@ -673,6 +708,14 @@ private:
     // Binds every component, then connects the events to the handlers they name.
     void Wire() {
         std::map<Component*, HandlerTable> tables;
+        struct Request {
+            Object* object;
+            pugi::xml_node node;
+            Scope* scope;
+            std::string name;
+            std::function<void(Binder::HandlerCall)> found;
+        };
+        std::vector<Request> requests;
         for (auto& pending : components_) {
             ElementBinder binder(pending, errors);
             pending.component->Bind(binder);
@@ -682,7 +725,25 @@ private:
                     Error(*pending.scope, pending.node,
                           fmt::format("unknown attribute {} on <{}>", name, pending.node.name()));
             }
+            if (!binder.childrenRead) {
+                for (auto& child : pending.node.children()) {
+                    if (child.type() == pugi::node_element)
+                        Error(*pending.scope, child,
+                              fmt::format("unknown element <{}> in <{}>", child.name(),
+                                          pending.node.name()));
+                }
+            }
             tables[pending.component] = std::move(binder.handlers);
+            for (auto& [name, found] : binder.requests)
+                requests.push_back({pending.object, pending.node, pending.scope, name, found});
+        }
+        for (auto& request : requests) {
+            if (auto call = FindHandler(tables, *request.object, request.name)) {
+                request.found(call);
+            } else {
+                Error(*request.scope, request.node,
+                      fmt::format("no handler {} for <{}>", request.name, request.node.name()));
+            }
         }
         // Tween ends call handlers too.
         for (auto& pending : components_) {
@@ -759,6 +820,7 @@ private:
 
 Templates::Templates(World& world, std::filesystem::path assetFolder)
     : world_(world), assets_(std::move(assetFolder)) {
+    RegisterWidgets();
     if (!current) current = this;
 }
 

@@ -156,6 +156,8 @@ void World::HandleInput() {
             pointers_->Key(*key);
         } else if (auto* text = std::get_if<TextInput>(&event)) {
             pointers_->Text(text->text);
+        } else if (auto* wheel = std::get_if<WheelInput>(&event)) {
+            pointers_->Wheel(wheel->position, wheel->turns);
         } else if (auto* lifecycle = std::get_if<LifecycleInput>(&event)) {
             switch (*lifecycle) {
                 case LifecycleInput::Pause: SetPaused(true); break;

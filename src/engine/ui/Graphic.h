@@ -113,6 +113,9 @@ public:
     std::optional<Rect> WordRect(std::string_view word);
     // The size used after fitting.
     float DrawnSize();
+    // Where a caret after the last character stands, in the object's units: one line high and
+    // of no width.
+    Rect CaretRect();
 
     void Awake() override;
     void OnDestroy() override;

@@ -55,6 +55,10 @@ void PointerSystem::Down(int finger, Vec2 position) {
     Object* hit = Raycast(position);
     event.hovered = hit;
     event.pressHit = hit;
+    if (Component* owner = focusOwner_.Get()) {
+        Object& focused = owner->GetObject();
+        if (!hit || (hit != &focused && !hit->IsDescendantOf(focused))) SetFocus(nullptr, nullptr);
+    }
     if (!hit) {
         // Colliders take presses only where no interface lies over them.
         if (auto* physics = world_.Physics()) {
@@ -154,6 +158,17 @@ void PointerSystem::Key(KeyInput key) {
 
 void PointerSystem::Text(const std::string& text) {
     if (TextTarget* target = Focus()) target->OnTextTyped(text);
+}
+
+void PointerSystem::Wheel(Vec2 position, float turns) {
+    Object* hit = Raycast(position);
+    Object* target = HandlerFor(hit, kScroll);
+    if (!target) return;
+    PointerEvent event;
+    event.position = event.pressPosition = position;
+    event.hovered = event.pressHit = hit;
+    event.scroll = turns;
+    Send(target, kScroll, event);
 }
 
 void PointerSystem::SetFocus(TextTarget* target, Ref<Component> owner) {

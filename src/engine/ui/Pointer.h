@@ -25,6 +25,7 @@ struct PointerEvent {
     bool dragging = false, eligibleForClick = false, moved = false;
     Ref<Object> mouseTarget;  // a collider pressed where no interface lay
     Vec2 lastDragPosition{0};
+    float scroll = 0;  // wheel turns, positive away from the user
 };
 
 // Something that takes typed text while it has the focus.
@@ -49,6 +50,8 @@ public:
     void Up(int finger, Vec2 position, bool cancelled);
     void Key(KeyInput key);
     void Text(const std::string& text);
+    // Turns of a mouse wheel go to the nearest object under the point that takes kScroll.
+    void Wheel(Vec2 position, float turns);
     // After the frame's input: deliver the drags.
     void EndInput();
     void EndFrame() {}
@@ -60,6 +63,7 @@ public:
     const PointerEvent* Find(int finger) const;
     bool AnyPressed() const { return !pointers_.empty(); }
 
+    // The focus goes when a press lands outside the owner's object.
     void SetFocus(TextTarget* target, Ref<Component> owner);
     TextTarget* Focus() const { return focusOwner_ ? focus_ : nullptr; }
 

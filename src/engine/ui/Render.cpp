@@ -11,6 +11,18 @@ namespace wimbly {
 
 namespace {
 
+Affine CameraToScreen(const Camera& camera) {
+    const float k = camera.PixelsPerUnit();
+    return {Vec2(k, 0), Vec2(0, k), kScreenSize / 2.f - camera.position * k};
+}
+
+// The camera of a group opened by this canvas, or null when it draws with its parent's group.
+const Camera* CameraOfCanvas(World& world, const Canvas& canvas, const Camera* parentCamera) {
+    if (!canvas.IsRoot() && !canvas.OverrideSorting()) return nullptr;
+    if (canvas.GetCamera()) return canvas.GetCamera();
+    return canvas.IsRoot() ? &world.MainCamera() : parentCamera;
+}
+
 struct Group {
     const Camera* camera = nullptr;
     int order = 0;
@@ -36,20 +48,13 @@ private:
         return groups_.back();
     }
 
-    static Affine ToScreen(const Camera& camera) {
-        const float k = camera.PixelsPerUnit();
-        return {Vec2(k, 0), Vec2(0, k), kScreenSize / 2.f - camera.position * k};
-    }
-
     void Visit(Object& object, const Affine& parentWorld, Color tint, Rect clip, size_t groupIndex,
                bool hittable) {
         if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
         const Affine world = parentWorld * object.LocalToParent();
         if (auto* canvas = object.Get<Canvas>(); canvas && canvas->Enabled()) {
-            if (canvas->IsRoot() || canvas->OverrideSorting()) {
-                const Camera* camera = canvas->GetCamera() ? canvas->GetCamera()
-                                       : canvas->IsRoot()  ? &world_.MainCamera()
-                                                           : groups_[groupIndex].camera;
+            if (const Camera* camera =
+                    CameraOfCanvas(world_, *canvas, groups_[groupIndex].camera)) {
                 NewGroup(camera, canvas->SortingOrder());
                 groupIndex = groups_.size() - 1;
             }
@@ -58,7 +63,7 @@ private:
             tint.a *= canvasGroup->alpha;
             hittable = hittable && canvasGroup->blocksRaycasts;
         }
-        const Affine toScreen = ToScreen(*groups_[groupIndex].camera) * world;
+        const Affine toScreen = CameraToScreen(*groups_[groupIndex].camera) * world;
         if (auto* graphic = object.Get<Graphic>(); graphic && graphic->Enabled()) {
             if (withItems_) {
                 const size_t before = groups_[groupIndex].items.size();
@@ -81,6 +86,19 @@ private:
 };
 
 }  // namespace
+
+Affine ScreenTransformOf(const Object& object) {
+    std::vector<const Object*> chain;
+    for (const Object* o = &object; o; o = o->Parent()) chain.push_back(o);
+    World& world = object.GetWorld();
+    const Camera* camera = &world.MainCamera();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (auto* canvas = (*it)->Get<Canvas>(); canvas && canvas->Enabled()) {
+            if (const Camera* own = CameraOfCanvas(world, *canvas, camera)) camera = own;
+        }
+    }
+    return CameraToScreen(*camera) * object.LocalToWorld();
+}
 
 DrawList Collect(World& world, bool withItems, bool withTargets) {
     auto groups = Collector(world, withItems, withTargets).Run();

@@ -9,6 +9,7 @@
 namespace wimbly {
 
 class Graphic;
+class Object;
 class World;
 struct Camera;
 
@@ -26,5 +27,9 @@ struct DrawList {
     std::vector<HitTarget> targets;  // bottom first
 };
 DrawList Collect(World& world, bool withItems, bool withTargets);
+
+// From the object's units to screen pixels, through the camera that draws it, as Collect works it
+// out; for finding an object on the screen without drawing.
+Affine ScreenTransformOf(const Object& object);
 
 }  // namespace wimbly

@@ -268,6 +268,27 @@ std::optional<Rect> Text::WordRect(std::string_view word) {
     return std::nullopt;
 }
 
+Rect Text::CaretRect() {
+    Layout();
+    const Rect rect = GetObject().LocalRect();
+    const float lineHeight = laidSize_ * lineSpacing_;
+    const float total = float(lines_.size()) * lineHeight;
+    const float top = vertical_ == Align::Start    ? rect.max.y
+                      : vertical_ == Align::Centre ? rect.Centre().y + total / 2
+                                                   : rect.min.y + total;
+    const float lineTop = top - float(std::max<size_t>(lines_.size(), 1) - 1) * lineHeight;
+    const float width = lines_.empty() ? 0 : lines_.back().width;
+    const float left = horizontal_ == Align::Start    ? rect.min.x
+                       : horizontal_ == Align::Centre ? rect.Centre().x - width / 2
+                                                      : rect.max.x - width;
+    // Wrapping drops the spaces at the end of a line, but a caret stands after them.
+    size_t spaces = 0;
+    while (spaces < text_.size() && text_[text_.size() - 1 - spaces] == ' ') ++spaces;
+    float x = left + width;
+    if (spaces) x += GetWorld().GetPlatform().display.TextWidth(std::string(spaces, ' '), laidSize_);
+    return {{x, lineTop - lineHeight}, {x, lineTop}};
+}
+
 void Text::Draw(std::vector<DrawItem>& items, const Affine& toScreen, Color tint) {
     if (text_.empty()) return;
     Layout();

@@ -63,6 +63,14 @@ Vec3 HeadlessDevice::Acceleration() const {
     return gravity_ + device_rules::ShakeAcceleration(now - shakeStart_);
 }
 
+// Out of line and through Push: inlined into a caller, the push trips GCC 12's false warning.
+void HeadlessDevice::Back() {
+    device_rules::Push(queue_, KeyInput::Back);
+}
+void HeadlessDevice::Help() {
+    device_rules::Push(queue_, KeyInput::Help);
+}
+
 void HeadlessDevice::Type(std::string_view text) {
     std::string run;
     auto flush = [&] {

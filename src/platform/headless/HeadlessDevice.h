@@ -41,8 +41,8 @@ public:
     void SetAcceleration(Vec3 gravity) { gravity_ = gravity; }
     void Shake(double seconds);
 
-    void Back() { queue_.push_back(KeyInput::Back); }
-    void Help() { queue_.push_back(KeyInput::Help); }
+    void Back();
+    void Help();
     // Text as typed; "\b" is the Backspace key and "\n" the Enter key.
     void Type(std::string_view text);
     bool IsTyping() const { return typing_; }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Math.h"
+
+namespace wimbly::play {
+
+// Where a verb acts: an object by name, id or path, or a point of the root canvas (canvas units,
+// origin at the centre).
+struct Target {
+    std::string name;  // empty for a canvas point
+    Vec2 canvas{0};
+
+    bool IsPoint() const { return name.empty(); }
+    // As a script writes it: "Name" or 120 -300.
+    std::string Describe() const;
+};
+
+enum class Verb {
+    Tap,
+    Drag,
+    Wait,
+    Press,
+    Move,
+    Release,
+    Tilt,
+    Shake,
+    Type,
+    Back,
+    Alert,
+    Pause,
+    Resume,
+    ExpectRight,
+    ExpectWrong,
+    ExpectShown,
+    ExpectHidden,
+    ExpectText,
+    ExpectRecord,
+    Shot,
+    Dump,
+};
+
+// One line of a script, its arguments read.
+struct Command {
+    Verb verb;
+    int line = 0;
+    std::string source;             // the line as written, trimmed, for messages
+    std::vector<Target> targets;    // tap, press, move, expect shown/hidden/text: one; drag: two
+    std::optional<double> seconds;  // wait, shake, and the optional length of drag and move
+    int finger = 0;                 // press, move, release; the button of alert
+    Vec3 vector{0};                 // tilt
+    std::string text, value;        // type, shot, expect text's value; expect record's field, value
+};
+
+struct Script {
+    std::string file;  // as named in messages: the path given, or "stdin"
+    std::vector<Command> commands;
+
+    // Blank lines and lines starting with # are skipped; so is the rest of a line after an
+    // unquoted #. Quoted strings take \" \\ \n \t and \b (the Backspace key). Null on the first
+    // bad line, with "file:line: what is wrong" in `error`.
+    static std::optional<Script> Parse(std::string_view text, std::string file, std::string* error);
+    // "-" reads standard input.
+    static std::optional<Script> Load(const std::string& path, std::string* error);
+};
+
+}  // namespace wimbly::play
