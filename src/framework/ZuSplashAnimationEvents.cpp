@@ -17,36 +17,31 @@ void ZuSplashAnimationEvents::Bind(Binder& b) {
     b.Field("ZuSplash", ZuSplash);
     b.Field("SFX_click", SFX_click);
     b.Field("SFX_explosion", SFX_explosion);
+    b.Field("sceneToLoad", sceneToLoad);
+    b.Handler("PlayClickSFX", &ZuSplashAnimationEvents::PlayClickSFX);
+    b.Handler("StopClickSFX", &ZuSplashAnimationEvents::StopClickSFX);
+    b.Handler("PlayExplosionSFX", &ZuSplashAnimationEvents::PlayExplosionSFX);
+    b.Handler("StopExplosionSFX", &ZuSplashAnimationEvents::StopExplosionSFX);
+    b.Handler("LoadScene", &ZuSplashAnimationEvents::LoadSceneOfAnimation);
+    b.Handler("ActivateScene", &ZuSplashAnimationEvents::ActivateScene);
+    b.Handler("SetDisable", &ZuSplashAnimationEvents::SetDisable);
+}
+
+void ZuSplashAnimationEvents::LoadSceneOfAnimation() {
+    LoadScene(sceneToLoad);
 }
 
 void ZuSplashAnimationEvents::Start() {
     // The frame rate is fixed at 60 by the engine's clock; nothing to set here.
     audioSource = &GetObject().Add<SoundSource>();
-    animator = GetObject().Get<ZuSplashAnimator>();
-    if (animator) {
-        animator->onEvent = [this](std::string_view name, int argument) {
-            OnAnimationEvent(name, argument);
-        };
-    } else {
-        log::Error("[ZuSplashAnimationEvents] the splash has no animator");
-    }
+    animator = GetObject().Get<Animator>();
+    if (!animator) log::Error("[ZuSplashAnimationEvents] the splash has no animator");
     StartRoutine(&ZuSplashAnimationEvents::StartAnimation);
 }
 
 Routine ZuSplashAnimationEvents::StartAnimation() {
     co_await Seconds(0.1f);
     if (animator) animator->SetInteger("animation", 1);
-}
-
-void ZuSplashAnimationEvents::OnAnimationEvent(std::string_view name, int argument) {
-    if (name == "PlayClickSFX") return PlayClickSFX();
-    if (name == "StopClickSFX") return StopClickSFX();
-    if (name == "PlayExplosionSFX") return PlayExplosionSFX();
-    if (name == "StopExplosionSFX") return StopExplosionSFX();
-    if (name == "LoadScene") return LoadScene(argument);
-    if (name == "ActivateScene") return ActivateScene();
-    if (name == "SetDisable") return SetDisable();
-    log::Warning("[ZuSplashAnimationEvents] no event {}", name);
 }
 
 // The play events start their clips too: the splash is the game's first sound.

@@ -7,8 +7,8 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/widgets/Animator.h"
 #include "framework/SoundSource.h"
-#include "framework/ZuSplashAnimator.h"
 
 namespace wimbly {
 
@@ -21,7 +21,9 @@ struct SceneLoadOperation {
 };
 
 // Drives the splash scene: starts its animation, loads the game scene while it plays, lets the
-// animation say when the game scene wakes, and removes the splash when the animation ends.
+// animation say when the game scene wakes, and removes the splash when the animation ends. The
+// animation is the Animator beside it, started by its parameter "animation"; its events call the
+// handlers of the same names.
 class ZuSplashAnimationEvents : public Component {
 public:
     // The scenes in build order: LoadScene's index picks one.
@@ -30,8 +32,10 @@ public:
     Ref<Object> ZuSplash;
     std::string SFX_click, SFX_explosion;
     Ref<SoundSource> audioSource;
-    Ref<ZuSplashAnimator> animator;
+    Ref<Animator> animator;
     std::shared_ptr<SceneLoadOperation> async;
+    // The scene that the animation's LoadScene event loads: an index of ScenesInBuildOrder.
+    int sceneToLoad = 1;
 
     void Bind(Binder& b) override;
     void Start() override;
@@ -42,11 +46,12 @@ public:
     void PlayExplosionSFX();
     void StopExplosionSFX();
     void LoadScene(int level);
+    // The animation's LoadScene event, which carries no argument: loads `sceneToLoad`.
+    void LoadSceneOfAnimation();
     void ActivateScene();
     void SetDisable();
 
 private:
-    void OnAnimationEvent(std::string_view name, int argument);
     Routine StartAnimation();
     Routine LoadSceneAsync(int level);
     Routine WaitingLoading();
