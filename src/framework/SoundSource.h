@@ -9,7 +9,8 @@ namespace wimbly {
 
 // One voice's worth of sound on an object: a clip (a file of assets/sounds, by name) with its
 // volume, pitch, pan and loop flag, played through the platform's audio. The voice stops when the
-// component goes.
+// component goes. Beside the engine's AudioSource it can pause and carry on, and pan, which the
+// audio manager's pool offers its callers.
 class SoundSource : public Component {
 public:
     const std::string& Clip() const { return clip_; }
