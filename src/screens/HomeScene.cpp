@@ -3,10 +3,9 @@
 #include "base/Log.h"
 #include "engine/i18n/Localization.h"
 #include "framework/Singleton.h"
-#include "framework/ZuDatastore.h"
-#include "framework/ZuEngineRez.h"
 #include "framework/ZuGameKey.h"
 #include "framework/ZuNativeHelper.h"
+#include "game/BaseStage.h"
 #include "game/GM.h"
 #include "game/GameMgr.h"
 #include "game/StageData.h"
@@ -21,9 +20,7 @@ void HomeScene::ShowNewRulesToOldUserAlert() {
     const std::string message =
         texts.Format(texts.Get("Alert_NewGameRulesMessageText").value_or(""), questionsLeft,
                      ZuGameKey::GeniusTimeLimitInMinute());
-    auto* datastore = Singleton<ZuDatastore>::Instance();
-    const bool isOldUser = datastore && ZuEngineRez::IsOldUser(datastore->GameDb());
-    log::Info("IsOldUser: {}", isOldUser ? "True" : "False");
+    log::Info("IsOldUser: {}", GameHelper::IsOldUser({"6.0", "5."}) ? "True" : "False");
     if (auto* native = Singleton<ZuNativeHelper>::Instance())
         native->ShowAlert(title, message, "I'M GOOD WITH IT", nullptr);
 }
