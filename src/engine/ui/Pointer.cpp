@@ -35,6 +35,13 @@ const PointerEvent* PointerSystem::Find(int finger) const {
     return it == pointers_.end() ? nullptr : &it->second;
 }
 
+const PointerEvent* PointerSystem::FindPressing(const Object& mouseTarget) const {
+    for (const auto& [finger, event] : pointers_) {
+        if (event.mouseTarget == &mouseTarget) return &event;
+    }
+    return nullptr;
+}
+
 void PointerSystem::Send(Object* target, PointerKind kind, PointerEvent& event) {
     if (!target || !target->ActiveInHierarchy() || target->IsDestroying()) return;
     std::vector<Ref<Component>> handlers;

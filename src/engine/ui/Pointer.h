@@ -61,6 +61,8 @@ public:
     Object* Raycast(Vec2 screen);
     static Object* HandlerFor(Object* hit, unsigned kinds);
     const PointerEvent* Find(int finger) const;
+    // The finger holding a press on this collider's object, for its mouse handlers.
+    const PointerEvent* FindPressing(const Object& mouseTarget) const;
     bool AnyPressed() const { return !pointers_.empty(); }
 
     // The focus goes when a press lands outside the owner's object.

@@ -1,6 +1,7 @@
 #include "stages/components/StageReaction.h"
 
 #include "engine/Object.h"
+#include "engine/Templates.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 
@@ -49,9 +50,12 @@ Routine StageReaction::OnClickItem() {
     co_await Seconds(0.1f);
     if (Object* item = obj.Get()) ScaleTo(*item, localScale, 0.1f);
     co_await Seconds(0.1f);
-    if (ClickCallback) ClickCallback();
+    // An item gone with its stage takes the stage's callback with it.
+    if (ClickCallback && obj) ClickCallback();
     Coroutines().erase(this);
     GetWorld().Destroy(GetObject());
 }
+
+WIMBLY_COMPONENT(StageReaction);
 
 }  // namespace wimbly

@@ -1,0 +1,47 @@
+#include "stages/components/TemplateToys.h"
+
+#include "engine/Binder.h"
+#include "engine/Object.h"
+#include "engine/Templates.h"
+
+namespace wimbly {
+
+void OwlSpriteSwitcher::Bind(Binder& b) {
+    b.Handler("SwicthSprite", &OwlSpriteSwitcher::SwicthSprite);
+}
+
+void OwlSpriteSwitcher::SwicthSprite() {
+    if (Object* first = GetObject().Child(0)) first->SetActive(false);
+    if (Object* second = GetObject().Child(1)) second->SetActive(true);
+}
+
+void Scaler::Bind(Binder& b) {
+    b.Handler("Inc_Scale", &Scaler::Inc_Scale);
+}
+
+void Scaler::Inc_Scale() {
+    GetObject().SetScale(GetObject().Scale() + Vec3(0.1f));
+}
+
+Tictactoe::Tictactoe() {
+    TakePointerEvents(kPointerClick);
+}
+
+void Tictactoe::Bind(Binder& b) {
+    b.Handler("Click", &Tictactoe::Click);
+}
+
+void Tictactoe::OnPointer(PointerKind kind, PointerEvent&) {
+    if (kind == kPointerClick) Click();
+}
+
+void PingStagePanel::Bind(Binder& b) {
+    b.Optional("StagePanel", StagePanel);
+}
+
+WIMBLY_COMPONENT(OwlSpriteSwitcher);
+WIMBLY_COMPONENT(Scaler);
+WIMBLY_COMPONENT(Tictactoe);
+WIMBLY_COMPONENT(PingStagePanel);
+
+}  // namespace wimbly
