@@ -31,4 +31,31 @@ inline bool IsTestFriendsMode() {
     return play && play->IsTestFriendsMode();
 }
 
+// What the screens between stages read of the player's record and the remote configuration.
+struct Record {
+    int coins = 0;
+    int highestStage = 0;
+    float gameTimeInSecond = 0;
+};
+Record PlayerRecord();
+// The stage record of an order: whether it exists (there is none past the last stage), whether
+// it was solved and the time spent on it.
+struct StageRecord {
+    bool exists = false;
+    bool solved = false;
+    float accumTimeInSecond = 0;
+};
+StageRecord StageOf(int order);
+int TotalStageNum();
+struct RewardRules {
+    int interval = 10;
+    int rewindAfter15 = 5;
+    int small = 20, medium = 50, large = 100;
+    int missOffer = 50, doubleOffer = 50;
+    int videosLeft = 0;
+};
+RewardRules Rewards();
+// Adds a prize to the balance and saves at once.
+void EarnPrize(int coins);
+
 }  // namespace wimbly::between

@@ -6,7 +6,6 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "game/Between.h"
-#include "game/GameDb.h"
 
 namespace wimbly {
 
@@ -27,8 +26,8 @@ void LevelScene::OnViewEnable() {
 }
 
 void LevelScene::RefreshCoinText() {
-    if (!CoinText || !GameDb::instance) return;
-    CoinText->SetText(Localization::Current().ThousandSeparated(GameDb::instance->TotalCoins()));
+    if (!CoinText) return;
+    CoinText->SetText(Localization::Current().ThousandSeparated(between::PlayerRecord().coins));
 }
 
 void LevelScene::OnBackBtnClick() {
