@@ -57,5 +57,9 @@ struct RewardRules {
 RewardRules Rewards();
 // Adds a prize to the balance and saves at once.
 void EarnPrize(int coins);
+// Writes the app-time statistics now, before a stage starts.
+void SaveStats();
+// Notes the progress as the stage of the last full-screen ad, for the record's next save.
+void RecordFullAdStage();
 
 }  // namespace wimbly::between

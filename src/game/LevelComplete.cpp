@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/Templates.h"
+#include "engine/Tween.h"
 #include "engine/ui/Controls.h"
 #include "engine/widgets/Animator.h"
 #include "game/Between.h"
@@ -10,9 +11,15 @@ namespace wimbly {
 
 namespace {
 
+// An entrance: the object's own template tween when it has one, else a pop from nothing.
 void PlayTween(const Ref<Object>& object) {
     if (!object) return;
-    if (auto* tween = object->Get<TweenPlayer>()) tween->Play();
+    if (auto* tween = object->Get<TweenPlayer>()) {
+        tween->Play();
+        return;
+    }
+    object->SetScale(0.f);
+    ScaleTo(*object, 1, 0.3f).SetEase(Ease::OutBack);
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ void Renamer::Choose(LevelSlot& slot) {
     if (!play || !game) return;
     play->CloseAllStage();
     play->PrepareStageViewAsPerLevel(slot.levelNumber);
+    between::SaveStats();
     game->Play();
 }
 

@@ -418,6 +418,7 @@ Routine MenuScene::MenuGoToNextStageAnimation() {
     co_await Seconds(t + 1);
 
     GameMgr* game = GM::GameMgr();
+    if (!between::IsTestFriendsMode()) between::RecordFullAdStage();
     if (StageScene* play = between::PlayScreen()) {
         if (!play->CurrentStage() && between::Progress() <= between::TotalStageNum()) {
             play->PrepareStageView();
@@ -426,6 +427,7 @@ Routine MenuScene::MenuGoToNextStageAnimation() {
     ++MenuMiddleStageNum;
     co_await MenuFadeOutAnimation();
 
+    between::SaveStats();
     if (game) game->Play();
     SetTextColor(Element(MenuMiddleStageNum - 1), LightTextColor);
     co_await EndOfFrame();
