@@ -97,10 +97,12 @@ void AllLevelsCompleted::OnEnable() {
 
 void AllLevelsCompleted::Start() {
     Ref<AllLevelsCompleted> self(this);
-    if (home) home->AddClick([self] {
+    if (home)
+        home->AddClick([self] {
             if (self) self->Home();
         });
-    if (exit) exit->AddClick([self] {
+    if (exit)
+        exit->AddClick([self] {
             if (self) self->Exit();
         });
 }

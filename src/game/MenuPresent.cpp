@@ -7,8 +7,8 @@
 
 #include "base/Log.h"
 #include "engine/Object.h"
-#include "engine/Tween.h"
 #include "engine/Templates.h"
+#include "engine/Tween.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Graphic.h"
@@ -93,7 +93,8 @@ void MenuScene::ResetBonusValue() {
         present->SetActive(true);
         present->SetScale(0.4335f);
     }
-    for (const char* name : {"Present Bar Image", "Present Bar Cover Image", "Present Select Image"}) {
+    for (const char* name :
+         {"Present Bar Image", "Present Bar Cover Image", "Present Select Image"}) {
         Object* image = Reward(name);
         if (!image) continue;
         Paint(image, "FFFFFFFF");
@@ -245,9 +246,9 @@ void MenuScene::SettleReel(bool& large, bool& miss) {
 
 Routine MenuScene::PresentSelectAnimation() {
     float step = 10;
-    Object* groups[] = {Reward("Present Bar Image/Group 01"), Reward("Present Select Image/Group 01"),
-                        Reward("Present Bar Image/Group 02"),
-                        Reward("Present Select Image/Group 02")};
+    Object* groups[] = {
+        Reward("Present Bar Image/Group 01"), Reward("Present Select Image/Group 01"),
+        Reward("Present Bar Image/Group 02"), Reward("Present Select Image/Group 02")};
     while (!StopSelectPresent) {
         for (Object* group : groups) {
             if (group) group->SetAnchoredPosition(group->AnchoredPosition() - Vec2(step, 0));
@@ -325,7 +326,8 @@ Routine MenuScene::FinishAnimationPartA() {
     Paint(Reward("Reward BG Image"), "FFB708FF");
     co_await Seconds(0.5f);
     ScaleOver(Reward("Stop Button"), 0, 0.1f);
-    for (const char* name : {"Present Bar Image", "Present Bar Cover Image", "Present Select Image"})
+    for (const char* name :
+         {"Present Bar Image", "Present Bar Cover Image", "Present Select Image"})
         ScaleOver(Reward(name), 0, 0.1f, Ease::OutBounce);
     co_await Seconds(0.1f);
     if (Object* light = Reward("Light Group")) {
@@ -364,7 +366,8 @@ Routine MenuScene::FinishAnimationPartB(bool isFromMiss) {
             Object* coin = &GetWorld().Create("Coin", CoinCollectGroup.Get());
             coin->SetSizeDelta(IconCoinTemplate->SizeDelta());
             auto& image = coin->Add<Image>();
-            if (auto* source = IconCoinTemplate->Get<Image>()) image.SetPicture(source->PictureName());
+            if (auto* source = IconCoinTemplate->Get<Image>())
+                image.SetPicture(source->PictureName());
             image.SetRaycastTarget(false);
             coin->SetAnchoredPosition({float(GetWorld().RandomRange(-500, 501)),
                                        float(GetWorld().RandomRange(-200, 201))});
@@ -372,7 +375,8 @@ Routine MenuScene::FinishAnimationPartB(bool isFromMiss) {
             auto& body = coin->Add<Body>();
             coin->Add<CircleCollider>();
             auto& fly = coin->Add<CoinCollect>();
-            if (auto* source = IconCoinTemplate->Get<CoinCollect>()) fly.IsShowFly = source->IsShowFly;
+            if (auto* source = IconCoinTemplate->Get<CoinCollect>())
+                fly.IsShowFly = source->IsShowFly;
             body.AddImpulse({GetWorld().RandomRange(-20.f, 20.f), 0});
             fly.ShowCoinCollect();
         }
@@ -451,7 +455,8 @@ void MenuScene::OnClickToStop(Object& button) {
     StopSelectPresent = true;
     Ref<Object> stop(&button);
     ScaleTo(button, 0.9f, 0.1f).SetEase(kEase).OnComplete([stop] {
-        if (stop) DelayedCall(*stop, 0.3f, [stop] {
+        if (stop)
+            DelayedCall(*stop, 0.3f, [stop] {
                 if (stop) stop->SetActive(false);
             });
     });
@@ -491,7 +496,8 @@ void MenuScene::OnReslectPresentVideoComplete() {
         if (Object* object = Reward(name)) object->SetScale(0.f);
     }
     for (const char* reel : {"Present Bar Image", "Present Select Image"}) {
-        if (Object* first = Reward(std::string(reel) + "/Group 01")) first->SetAnchoredPosition({125, -12});
+        if (Object* first = Reward(std::string(reel) + "/Group 01"))
+            first->SetAnchoredPosition({125, -12});
         if (Object* second = Reward(std::string(reel) + "/Group 02"))
             second->SetAnchoredPosition({1125, -12});
     }

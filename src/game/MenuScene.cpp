@@ -358,7 +358,8 @@ Routine MenuScene::MenuGoToNextStageAnimation() {
             MoveTo(element, {float(-Gap(k)), 0}, t);
             ScaleOver(element, 1, t);
         } else {
-            const float x = float(Spacing(k) * (k + 1 - middle) - Gap(k)) - (middle == 11 ? 100 : 0);
+            const float x =
+                float(Spacing(k) * (k + 1 - middle) - Gap(k)) - (middle == 11 ? 100 : 0);
             MoveX(element, x, t);
         }
         ColorOver(element, LightTextColor, t);
@@ -466,7 +467,8 @@ Routine MenuScene::MenuRewindAnimation() {
                 MoveTo(element, {0, 130}, t);
                 FadeOver(element, 1, t);
             } else {
-                const float shift = float(Spacing(k)) - (k < 10 && MenuMiddleStageNum == 13 ? 100 : 0);
+                const float shift =
+                    float(Spacing(k)) - (k < 10 && MenuMiddleStageNum == 13 ? 100 : 0);
                 MoveX(element, element->AnchoredPosition().x + shift, t);
             }
         }
@@ -517,9 +519,9 @@ void MenuScene::SetCumulativeTimeView() {
     if (LastStageAccumTimeText) {
         const float spent = last.accumTimeInSecond;
         if (spent > 59) {
-            LastStageAccumTimeText->SetText(
-                "+ " + texts.Format(Term("Menu_CumulativeTimeText1"), Minutes(spent),
-                                    SecondsPart(spent)));
+            LastStageAccumTimeText->SetText("+ " + texts.Format(Term("Menu_CumulativeTimeText1"),
+                                                                Minutes(spent),
+                                                                SecondsPart(spent)));
         } else {
             LastStageAccumTimeText->SetText(
                 "+ " + texts.Format(Term("Menu_CumulativeTimeText2"), SecondsPart(spent)));

@@ -44,7 +44,7 @@ struct BetweenTest : ::testing::Test {
             const fs::path relative = fs::relative(entry.path(), pictures).replace_extension();
             const std::string name = relative.generic_string();
             t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64,
-                                                                                            64};
+                                                                                             64};
         }
         ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
         Localization::SetCurrent(&texts);
@@ -144,7 +144,10 @@ TEST_F(MenuTest, TheNextStageSequenceWaitsLongerOnAnUnsolvedBonusStage) {
         int progress;
         bool solved;
         double seconds;
-    } cases[] = {{11, false, 3.1}, {10, false, 3.6}, {10, true, 3.1}, {20, false, 3.6},
+    } cases[] = {{11, false, 3.1},
+                 {10, false, 3.6},
+                 {10, true, 3.1},
+                 {20, false, 3.6},
                  // Past the last stage there is no record: no bonus step, and no fault.
                  {51, false, 3.1}};
     for (const Case& c : cases) {
