@@ -6,7 +6,7 @@ wimbly_packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libbox2d-dev libpugixml-dev nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev
     libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-quicksand fonts-wqy-microhei nodejs npm
+    fonts-quicksand fonts-wqy-microhei
 )
 
 wimbly_install_missing() {
@@ -15,6 +15,8 @@ wimbly_install_missing() {
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
+    # Node.js only unpacks the picture set; any install of it will do.
+    command -v node >/dev/null && command -v npm >/dev/null || missing+=(nodejs npm)
     if ((${#missing[@]})); then
         echo "Installing: ${missing[*]}"
         local sudo=()

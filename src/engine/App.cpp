@@ -8,6 +8,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/StandIns.h"
+#include "engine/widgets/Overlays.h"
 
 namespace wimbly {
 
@@ -52,9 +53,11 @@ App::App(Platform& platform, Options options) : platform_(platform), options_(st
     world_ = std::make_unique<World>(platform, platform.device.RandomSeed());
     world_->SetPhysics(MakePhysics(*world_));
     templates_ = std::make_unique<Templates>(*world_, platform.device.AssetFolder());
+    overlays_ = std::make_unique<Overlays>(*world_, *templates_);
 }
 
 App::~App() {
+    overlays_.reset();
     templates_.reset();
     world_.reset();
     preferences_.reset();

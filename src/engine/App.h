@@ -13,6 +13,7 @@
 namespace wimbly {
 
 class Localization;
+class Overlays;
 class Templates;
 namespace data {
 class Preferences;
@@ -68,6 +69,7 @@ public:
     const Settings& GetSettings() const { return options_.settings; }
     const Options& GetOptions() const { return options_; }
     Platform& GetPlatform() { return platform_; }
+    Overlays& GetOverlays() { return *overlays_; }
 
 private:
     Platform& platform_;
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<Localization> texts_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Templates> templates_;
+    std::unique_ptr<Overlays> overlays_;
     std::unique_ptr<data::Preferences> preferences_;
 };
 

@@ -684,7 +684,7 @@ TEST_F(OverlaysTest, F1TogglesTheHelpCardAndATapClosesIt) {
     t.Frames(1);
     ASSERT_TRUE(overlays->IsShowingHelp());
     t.world.Present();
-    EXPECT_NE(DrawnWords(t.display).find("Playing with a mouse"), std::string::npos);
+    EXPECT_NE(DrawnWords(t.display).find("Mouse and keyboard"), std::string::npos);
     t.device.queue.push_back(KeyInput::Help);
     t.Frames(1);
     EXPECT_FALSE(overlays->IsShowingHelp());

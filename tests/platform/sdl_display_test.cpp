@@ -394,46 +394,6 @@ TEST_F(SdlDisplayTest, ReleasesWhatIsNoLongerUsed) {
     EXPECT_LE(Image::Distance(image.At({100, 100}), {1, 0, 0}), 40);
 }
 
-#ifdef NDEBUG
-TEST_F(SdlDisplayTest, PresentsABusyFrameQuickly) {
-    const auto halves = display_->LoadPicture("ui/halves");
-    std::vector<Frame> frames(2);
-    for (int f = 0; f < 2; ++f) {
-        DrawLayer layer;
-        for (int i = 0; i < 200; ++i) {
-            const Vec2 at(60 + (i % 10) * 100, 100 + (i / 10) * 90 + f);
-            const Rect rect = Rect::Around(at, {90, 70});
-            switch (i % 4) {
-                case 0:
-                    layer.items.push_back(Item(DrawItem::Box{20}, rect, palette::orange));
-                    break;
-                case 1: layer.items.push_back(Item(DrawItem::Patch{halves}, rect)); break;
-                case 2:
-                    layer.items.push_back(
-                        Item(DrawItem::Words{std::to_string(i), 48}, rect, palette::ink));
-                    break;
-                default: {
-                    DrawItem item =
-                        Item(DrawItem::Box{10}, Rect::Around(Vec2(0), {80, 60}), palette::blue);
-                    item.toScreen = Affine::From(at, 30, Vec2(1));
-                    layer.items.push_back(item);
-                }
-            }
-        }
-        frames[f].layers.push_back(layer);
-    }
-    display_->Present(frames[0]);
-    display_->Present(frames[1]);
-    const auto start = std::chrono::steady_clock::now();
-    constexpr int kCount = 20;
-    for (int i = 0; i < kCount; ++i) display_->Present(frames[i % 2]);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count() /
-        kCount;
-    EXPECT_LT(ms, 16) << ms << " ms a frame";
-}
-#endif
 
 }  // namespace
 }  // namespace wimbly

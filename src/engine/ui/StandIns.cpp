@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/App.h"
 #include "engine/Object.h"
+#include "engine/data/Preferences.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -38,11 +40,45 @@ StandInOverlay& StandInOverlay::Create(World& world) {
     phone.SetActive(false);
     overlay.phone_ = &phone;
     overlay.screen_ = &screen;
+
+    // The first start of a machine without a touch screen points to the controls card.
+    Object& hint = world.Create("Controls Hint", &root);
+    hint.SetAnchors({0.5f, 0}, {0.5f, 0});
+    hint.SetAnchoredPosition({0, 110});
+    hint.SetSizeDelta({760, 100});
+    auto& band = hint.Add<Image>();
+    band.SetColor(palette::ink.WithAlpha(0.85f));
+    band.SetCornerRadius(55);
+    band.SetRaycastTarget(false);
+    Object& words = world.Create("Controls Hint Text", &hint);
+    words.SetAnchors(Vec2(0), Vec2(1));
+    words.SetSizeDelta({-60, 0});
+    auto& text = words.Add<Text>();
+    text.SetTerm("Help_Hint");
+    text.SetFontSize(48);
+    text.SetWrap(false);
+    text.SetFit(true, 36);
+    text.SetColor(palette::paper);
+    hint.SetActive(false);
+    overlay.hint_ = &hint;
+    if (auto* app = App::CurrentOrNull(); app && world.GetPlatform().device.CurrentStandIns().inUse) {
+        auto& preferences = app->Preferences();
+        if (!preferences.HasKey("controlsHintShown")) {
+            preferences.SetInt("controlsHintShown", 1);
+            preferences.Save();
+            overlay.hintUntil_ = world.RealTime() + 6;
+            hint.SetActive(true);
+        }
+    }
     return overlay;
 }
 
 void StandInOverlay::Update() {
     World& world = GetWorld();
+    if (hintUntil_ >= 0 && (world.RealTime() > hintUntil_ || world.GetInput().HelpPressed())) {
+        hintUntil_ = -1;
+        if (hint_) hint_->SetActive(false);
+    }
     const StandIns standIns = world.GetPlatform().device.CurrentStandIns();
     if (!standIns.inUse) {
         if (phone_) phone_->SetActive(false);

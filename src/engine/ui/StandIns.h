@@ -20,7 +20,8 @@ public:
     void Update() override;
 
 private:
-    Ref<Object> phone_, screen_;
+    Ref<Object> phone_, screen_, hint_;
+    double hintUntil_ = -1;
     std::vector<Ref<Object>> markers_;
 };
 

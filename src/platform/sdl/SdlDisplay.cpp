@@ -649,20 +649,21 @@ struct SdlDisplay::State {
             return;
         }
         // Nine patches of the disc: its quarters at the corners, its middle stretched between.
-        // The centre is plain colour, which is cheaper to fill.
+        // All nine go in one textured mesh (the centre takes the disc's solid middle): drawn
+        // apart, plain and textured triangles leave hairline gaps where they meet.
         const float xs[4] = {r.min.x, r.min.x + radius, r.max.x - radius, r.max.x};
         const float ys[4] = {r.max.y, r.max.y - radius, r.min.y + radius, r.min.y};
         const float uvs[4] = {0, 0.5f, 0.5f, 1};
-        if (xs[2] > xs[1] && ys[2] < ys[1]) {
-            AddQuad({Vec2(xs[1], ys[2]), Vec2(xs[2], ys[1])}, transform, color, Vec2(0), Vec2(1));
-            mesh.Draw(renderer, nullptr, color.a == 255);
-            mesh.Clear();
-        }
+        // The software rasteriser can still leave a hairline between neighbouring triangles,
+        // so opaque patches reach a little under their neighbours to the right and below.
+        const float scale = std::max(glm::length(transform.x), glm::length(transform.y));
+        const float overlap = color.a == 255 && scale > 0 ? 0.75f / scale : 0.f;
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
-                if (row == 1 && column == 1) continue;
                 if (xs[column + 1] <= xs[column] || ys[row + 1] >= ys[row]) continue;
-                AddQuad({Vec2(xs[column], ys[row + 1]), Vec2(xs[column + 1], ys[row])}, transform,
+                const float right = column < 2 ? xs[column + 1] + overlap : xs[column + 1];
+                const float bottom = row < 2 ? ys[row + 1] - overlap : ys[row + 1];
+                AddQuad({Vec2(xs[column], bottom), Vec2(right, ys[row])}, transform,
                         color, Vec2(uvs[column], uvs[row]), Vec2(uvs[column + 1], uvs[row + 1]));
             }
         }
