@@ -19,7 +19,7 @@
 #include "game/SceneMgr.h"
 #include "game/StageData.h"
 #include "game/StageScene.h"
-#include "game/TotalCoinScene.h"
+#include "screens/TotalCoinScene.h"
 #include "services/ZuAnalyticServerRez.h"
 
 namespace wimbly {
