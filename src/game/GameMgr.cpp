@@ -11,7 +11,10 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "framework/Zu.h"
+#if __has_include("framework/ZuAudioMgr.h")
 #include "framework/ZuAudioMgr.h"
+#define WIMBLY_HAS_AUDIO 1
+#endif
 #include "framework/ZuDatastore.h"
 #include "framework/ZuEngineRez.h"
 #include "framework/ZuKey.h"
@@ -39,6 +42,14 @@ void LogScreen(const std::string& name) {
 
 std::string Term(const std::string& term) {
     return Localization::Current().Get(term).value_or(term);
+}
+
+// The game adapter reserves the play screen's banner strip once it offers to.
+template <class Rez>
+void ReserveBanner(Rez* rez) {
+    if constexpr (requires { rez->ShowBanner(); }) {
+        if (rez) rez->ShowBanner();
+    }
 }
 
 }  // namespace
@@ -86,7 +97,9 @@ void GameMgr::Close(const std::string& screen) {
 
 void GameMgr::PlaySfx(const std::string& clip) {
     if (clip.empty()) return;
+#ifdef WIMBLY_HAS_AUDIO
     if (auto* audio = Singleton<ZuAudioMgr>::Instance()) audio->PlaySfx(clip, std::nullopt);
+#endif
 }
 
 // ---- Start-up ----
@@ -99,7 +112,7 @@ void GameMgr::Init() {
         log::Error("Gmr Init: no player record");
         return;
     }
-    log::Debug("Gmr Init");
+    log::Info("Gmr Init");
 
     Localization::Current().SetLanguage(db->language.empty() ? "English" : db->language);
     // Our tweens need no pool to be sized.
@@ -122,12 +135,14 @@ void GameMgr::Init() {
     GoToHomeScene();
     EnableStageTouch();
 
+#ifdef WIMBLY_HAS_AUDIO
     if (auto* audio = Singleton<ZuAudioMgr>::Instance()) {
         audio->EnabledBgm(db->musicEnabled == 100);
         audio->EnabledSfx(db->soundEnabled == 100);
         if (Audios) audio->PlayBgm(Audios->BGM, true);
         audio->SetBGMVolume(1.0f);
     }
+#endif
 
     if (ZuPlatform::IsRAMLessThan1G() && Zu::NativeHelper) {
         Zu::NativeHelper->ShowAlert(Term("Alert_DeviceInsufficientMemoryTitleText"),
@@ -137,9 +152,7 @@ void GameMgr::Init() {
 
     if (!db->hasBoughtCoin) {
         // The banner strip is reserved by the game adapter once it offers it.
-        if constexpr (requires(ZuEngineRez & rez) { rez.ShowBanner(); }) {
-            if (Zu::EngineRez) Zu::EngineRez->ShowBanner();
-        }
+        ReserveBanner(Zu::EngineRez);
     }
 
     SetDailyBonusTime();
@@ -149,8 +162,13 @@ void GameMgr::Init() {
     RegisterPlayProbes();
 }
 
+// The record outlives no run of the game scene.
+void GameMgr::OnDestroy() {
+    GameDb::instance = nullptr;
+}
+
 void GameMgr::Start() {
-    log::Debug("TotalStageNum: {}", StageData::Table().TotalStageNum());
+    log::Info("TotalStageNum: {}", StageData::Table().TotalStageNum());
 }
 
 void GameMgr::Update() {
@@ -246,7 +264,9 @@ void GameMgr::GoToMenuScene() {
     if (StageScene* stage = Stage()) stage->CloseAllStage();
     ++num;
     Show("LevelComplete", MainCamera());
+#ifdef WIMBLY_HAS_AUDIO
     if (auto* audio = Singleton<ZuAudioMgr>::Instance()) audio->PauseBgm();
+#endif
     if (Audios) PlaySfx(Audios->cheerFx);
 }
 

@@ -34,6 +34,7 @@ public:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
     // ---- Start-up, navigation and play ----
     void Init();

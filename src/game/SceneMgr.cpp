@@ -30,6 +30,18 @@ Canvas* CanvasOf(BaseScene& scene) {
     return scene.m_canvas ? scene.m_canvas->GetInChildren<Canvas>(true) : nullptr;
 }
 
+// The first T on an object that the template left active, whatever its parents are now.
+template <class T>
+T* ActiveInTemplate(Object& object) {
+    if (!object.ActiveSelf()) return nullptr;
+    if (T* found = object.Get<T>()) return found;
+    for (const auto& child : object.Children()) {
+        if (child->IsDestroying()) continue;
+        if (T* found = ActiveInTemplate<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 BaseScene* SceneMgr::Get(const std::string& name) {
@@ -51,7 +63,10 @@ BaseScene* SceneMgr::Load(const std::string& name) {
     std::vector<Canvas*> canvases;
     root->GetAllInChildren(canvases, true);
     if (!canvases.empty()) canvases.front()->SetCamera(&GetWorld().MainCamera());
-    BaseScene* scene = root->GetInChildren<BaseScene>();
+    // Active objects only, as the template has them; while the registry itself is still waking
+    // (the game scene starts the game from its first wake), the whole instance reads inactive.
+    BaseScene* scene = root->ActiveInHierarchy() ? root->GetInChildren<BaseScene>()
+                                                 : ActiveInTemplate<BaseScene>(*root);
     if (!scene) {
         log::Error("{} holds no screen", path);
         GetWorld().Destroy(*root);
