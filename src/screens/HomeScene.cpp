@@ -1,5 +1,6 @@
 #include "screens/HomeScene.h"
 
+#include "base/Log.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "engine/Tween.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/Graphic.h"
 #include "framework/Zu.h"
 #include "framework/ZuEngineRez.h"
+#include "framework/ZuGameKey.h"
 #include "framework/ZuNativeHelper.h"
+#include "game/BaseStage.h"
 #include "game/GM.h"
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
@@ -150,6 +153,19 @@ void HomeScene::ShowPlayAlertAfterFinishedGame() {
         Term("Alert_TestCompletedTitleText"),
         Localization::Current().Format(Term("Alert_TestCompletedGeniusMessageText"), minutes),
         Term("Alert_OkButtonText"), release);
+}
+
+void HomeScene::ShowNewRulesToOldUserAlert() {
+    auto& texts = Localization::Current();
+    GameMgr* game = GM::GameMgr();
+    const int questionsLeft = StageData::Table().TotalStageNum() - (game ? game->CurStageNum : 0);
+    const std::string title = texts.Get("Alert_NewGameRulesTitleText").value_or("");
+    const std::string message =
+        texts.Format(texts.Get("Alert_NewGameRulesMessageText").value_or(""), questionsLeft,
+                     ZuGameKey::GeniusTimeLimitInMinute());
+    log::Info("IsOldUser: {}", GameHelper::IsOldUser({"6.0", "5."}) ? "True" : "False");
+    if (auto* native = Singleton<ZuNativeHelper>::Instance())
+        native->ShowAlert(title, message, "I'M GOOD WITH IT", nullptr);
 }
 
 WIMBLY_COMPONENT(HomeScene);

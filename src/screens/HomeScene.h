@@ -20,6 +20,8 @@ public:
     void ShowHomeToStageAnimation();
     // The test is over: says so with the minutes played, then lets Play work again.
     void ShowPlayAlertAfterFinishedGame();
+    // One button; the message counts the questions left and names the time limit.
+    static void ShowNewRulesToOldUserAlert();
 
     Ref<Object> PlayButton;
     Ref<Object> TestFriendsButton;
