@@ -11,10 +11,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "framework/Zu.h"
-#if __has_include("framework/ZuAudioMgr.h")
 #include "framework/ZuAudioMgr.h"
-#define WIMBLY_HAS_AUDIO 1
-#endif
 #include "framework/ZuDatastore.h"
 #include "framework/ZuEngineRez.h"
 #include "framework/ZuKey.h"
@@ -97,9 +94,7 @@ void GameMgr::Close(const std::string& screen) {
 
 void GameMgr::PlaySfx(const std::string& clip) {
     if (clip.empty()) return;
-#ifdef WIMBLY_HAS_AUDIO
     if (auto* audio = Singleton<ZuAudioMgr>::Instance()) audio->PlaySfx(clip, std::nullopt);
-#endif
 }
 
 // ---- Start-up ----
@@ -135,14 +130,12 @@ void GameMgr::Init() {
     GoToHomeScene();
     EnableStageTouch();
 
-#ifdef WIMBLY_HAS_AUDIO
     if (auto* audio = Singleton<ZuAudioMgr>::Instance()) {
         audio->EnabledBgm(db->musicEnabled == 100);
         audio->EnabledSfx(db->soundEnabled == 100);
         if (Audios) audio->PlayBgm(Audios->BGM, true);
         audio->SetBGMVolume(1.0f);
     }
-#endif
 
     if (ZuPlatform::IsRAMLessThan1G() && Zu::NativeHelper) {
         Zu::NativeHelper->ShowAlert(Term("Alert_DeviceInsufficientMemoryTitleText"),
@@ -264,9 +257,7 @@ void GameMgr::GoToMenuScene() {
     if (StageScene* stage = Stage()) stage->CloseAllStage();
     ++num;
     Show("LevelComplete", MainCamera());
-#ifdef WIMBLY_HAS_AUDIO
     if (auto* audio = Singleton<ZuAudioMgr>::Instance()) audio->PauseBgm();
-#endif
     if (Audios) PlaySfx(Audios->cheerFx);
 }
 

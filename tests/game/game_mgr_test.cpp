@@ -54,7 +54,7 @@ struct GameMgrTest : ::testing::Test {
             EXPECT_TRUE(made) << error;
             if (made) f.world().Destroy(*made);
         }
-        ASSERT_TRUE(f.app->GetTemplates().Instantiate("Prefabs/Scenes/GameCore", nullptr, &error))
+        ASSERT_TRUE(f.app->GetTemplates().Instantiate("Prefabs/Scenes/Game", nullptr, &error))
             << error;
         f.Frames(2);
         game = GM::GameMgr();
@@ -369,7 +369,8 @@ TEST_F(GameMgrTest, RecordProbeReadsFieldsByTheirFileNames) {
     Db().totalCoinsEarned = 70;
     Db().totalCoinsSpent = 20;
     game->SaveCurrStageNumToDevice(2);
-    Db().stages.push_back({.order = 1, .sku = "088", .isSolved = true});
+    if (!StageData::Get(Db(), 1)) Db().stages.push_back({.order = 1, .sku = "088"});
+    StageData::Get(Db(), 1)->isSolved = true;
     const auto& probe = PlayHooks::Record();
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe("curStageNum"), "2");
