@@ -154,7 +154,8 @@ void ZuNativeHelper::DeliverDismissal(int buttonIndex) {
 }
 
 Routine ZuNativeHelper::ShowHeldAlerts() {
-    co_await Until([this] { return ReadyForAlerts(); });
+    auto ready = [this] { return ReadyForAlerts(); };
+    co_await Until(ready);
     std::vector<HeldAlert> held = std::move(m_held);
     m_held.clear();
     for (HeldAlert& alert : held) Show(std::move(alert));

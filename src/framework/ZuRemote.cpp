@@ -187,7 +187,8 @@ Routine ZuRemote::DownloadAndLoadConfig(bool isLive) {
         log::Info("[ZuRemote] :: Starting to download config.\nURL=[ {} ]\n", request.url);
 
     std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld())->Send(request);
-    co_await Until([transfer] { return transfer->isDone; });
+    auto arrived = [transfer] { return transfer->isDone; };
+    co_await Until(arrived);
     m_isDownloading = false;
     Caught([&] { TakeReply(transfer->reply); });
 }
