@@ -35,6 +35,13 @@ public:
         ++started;
     }
     void ShowExplain() override { ++explained; }
+    void Bind(Binder& b) override {
+        BaseStage::Bind(b);
+        b.Handler("Right", &ProbeStage::Right);
+        b.Handler("Wrong", &ProbeStage::Wrong);
+    }
+    void Right() { AnswerRight(); }
+    void Wrong(PointerEvent& data) { AnswerWrong(data); }
     int prepared = 0, started = 0, explained = 0;
 };
 [[maybe_unused]] const bool registered = ComponentTypes::Add<ProbeStage>("ProbeStage");
@@ -363,9 +370,9 @@ TEST(PlayScreenLook, PlaysByTouchOnTheRealDisplay) {
   <Object id="m_view" stretch="all" active="false">
     <Text term="Stage_ClueText" style="question" pos="0 760" size="1000 200"/>
     <Image picture="set:strawberry" pos="-280 250" size="330"/>
-    <Image picture="set:watermelon" pos="280 250" size="330"/>
-    <Image picture="set:banana" pos="-280 -250" size="330"/>
-    <Image picture="set:red-apple" pos="280 -250" size="330"/>
+    <Image picture="set:watermelon" pos="280 250" size="330" onClick="Right"/>
+    <Image picture="set:banana" pos="-280 -250" size="330" onDown="Wrong"/>
+    <Image picture="set:red-apple" pos="280 -250" size="330" onDown="Wrong"/>
   </Object>
 </Object>)";
     std::ofstream(assets.Path() / "Prefabs/Scenes/PlayScreenTest.xml")
@@ -400,26 +407,41 @@ TEST(PlayScreenLook, PlaysByTouchOnTheRealDisplay) {
     screen->LevelNumber->SetText("Level 2");
     screen->Play();
 
-    const fs::path shot = fs::temp_directory_path() / "wimbly-play-screen.png";
-    const fs::path peeled = fs::temp_directory_path() / "wimbly-play-screen-peeled.png";
-    auto script = play::Script::Parse(
-        "expect shown \"Clue Sticker\"\n"
-        "expect shown \"Solution Sticker\"\n"
-        "expect text \"TimeText\" \"3\"\n"
-        "shot " +
-            shot.string() +
-            "\n"
-            "tap \"Solution Sticker\"\n"
-            "wait 0.5\n"
-            "expect hidden \"Solution Sticker\"\n"
-            "expect shown \"Clue Sticker\"\n"
-            "tap 280 250\n"
-            "shot " +
-            peeled.string() + "\n",
-        "look.play", &error);
+    const fs::path folder = fs::temp_directory_path();
+    const std::string lines[] = {
+        "expect shown \"Clue Sticker\"",
+        "expect text \"TimeText\" \"3\"",
+        "shot " + (folder / "wimbly-play-screen.png").string(),
+        // A wrong answer: the mark where the finger was, then the label under the header.
+        "tap 280 -250",
+        "expect wrong",
+        "shot " + (folder / "wimbly-play-screen-wrong.png").string(),
+        "wait 0.4",
+        "expect shown \"SubOneText\"",
+        "wait 3",
+        // The solution sticker peels at a tap and stays off; the clue stays.
+        "tap \"Solution Sticker\"",
+        "wait 0.5",
+        "expect hidden \"Solution Sticker\"",
+        "expect shown \"Clue Sticker\"",
+        // The right answer: ring, burst, then the quick-pass bar, which a tap ends.
+        "tap 280 250",
+        "expect right",
+        "wait 1.5",
+        "expect shown \"CompleteParticles\"",
+        "shot " + (folder / "wimbly-play-screen-right.png").string(),
+        "wait 2.7",
+        "expect shown \"QuickPassTimerImage\"",
+        "shot " + (folder / "wimbly-play-screen-quickpass.png").string(),
+        "tap 0 -300",
+        "expect hidden \"QuickPassTimerImage\"",
+    };
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    auto script = play::Script::Parse(text, "look.play", &error);
     ASSERT_TRUE(script) << error;
     EXPECT_TRUE(player.Run(*script, &error)) << error;
-    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_TRUE(fs::exists(folder / "wimbly-play-screen-quickpass.png"));
     GameDb::instance = nullptr;
 }
 
