@@ -39,13 +39,17 @@ World::~World() {
     // Components are told of their end while the world still stands.
     World* outer = current;
     current = this;
+    // Gathered before everything is marked, since searches skip what is being destroyed.
+    std::vector<Component*> all;
+    root_->GetAllInChildren(all, true);
+    std::vector<Ref<Component>> handles(all.begin(), all.end());
     root_->MarkDestroying();
-    ForEachComponent(
-        [](Component& component) {
-            component.destroying_ = true;
-            component.OnDestroy();
-        },
-        true);
+    for (auto& handle : handles) {
+        Component* component = handle.Get();
+        if (!component) continue;
+        component->destroying_ = true;
+        if (component->awoken_) component->OnDestroy();
+    }
     routines_.StopAll(nullptr);
     pointers_.reset();
     physics_.reset();
@@ -114,6 +118,11 @@ void World::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     ForEachComponent([&](Component& component) { component.OnApplicationPause(paused); }, false);
+}
+
+void World::Quit() {
+    SetPaused(true);
+    quit_ = true;
 }
 
 void World::ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive) {

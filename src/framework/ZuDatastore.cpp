@@ -18,16 +18,10 @@ constexpr std::string_view kTitleTerm = "Alert_DataCorruptedTitleText";
 constexpr std::string_view kMessageTerm = "Alert_DataCorruptedMessageText";
 constexpr std::string_view kOkTerm = "Alert_OkButtonText";
 
-// The native helper's one-button alert, where the helper has one.
-template <class Helper>
-bool ShowThroughHelper(Helper* helper, const std::string& title, const std::string& message,
-                       const std::string& ok) {
-    if constexpr (HasOneButtonAlert<Helper>) {
-        helper->ShowAlert(title, message, ok, {});
-        return true;
-    } else {
-        return false;
-    }
+bool ShowThroughHelper(ZuNativeHelper* helper, const std::string& title,
+                       const std::string& message, const std::string& ok) {
+    helper->ShowAlert(title, message, ok, {});
+    return true;
 }
 
 }  // namespace

@@ -16,12 +16,6 @@
 
 namespace wimbly {
 
-// A native helper with the one-button alert: title, message, button, dismissal callback.
-template <class Helper>
-concept HasOneButtonAlert = requires(Helper& helper, const std::string& text) {
-    helper.ShowAlert(text, text, text, {});
-};
-
 // Keeps every persisted model as one XML file, "Datastores/<kModelName>.xml" in the data folder.
 // A model is read on first use and cached for the run; everyone who asks gets the same instance
 // and changes it in place. Files are replaced atomically, so a kill or a full disk leaves the old

@@ -14,6 +14,14 @@ bool ZuGameKey::IsOldUser(std::string_view userVersionHistory,
     return false;
 }
 
+bool ZuGameKey::IsOldUser(std::string_view userVersionHistory,
+                          const std::vector<std::string>& versions) {
+    for (const std::string& version : versions) {
+        if (userVersionHistory.find(version) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 int ZuGameKey::GeniusTimeLimitFor(const PlayerFacts& facts) {
     if (!IsOldUser(facts.userVersionHistory, {"6.0", "5."})) return 120;
     // Clamped first: a damaged record must not make the conversion undefined.

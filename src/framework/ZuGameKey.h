@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -35,6 +36,8 @@ public:
     // substring test, as the record has always been read.
     static bool IsOldUser(std::string_view userVersionHistory,
                           std::initializer_list<std::string_view> versions);
+    static bool IsOldUser(std::string_view userVersionHistory,
+                          const std::vector<std::string>& versions);
 };
 
 }  // namespace wimbly

@@ -8,6 +8,8 @@
 #include "engine/data/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "game/GM.h"
+#include "game/GameDb.h"
+#include "framework/ZuGameKey.h"
 #include "game/GameMgr.h"
 #include "game/SceneMgr.h"
 #include "game/StageScene.h"
@@ -99,8 +101,8 @@ Vec2 GameHelper::ToCanvasPoint(Vec2 point) {
 }
 
 bool GameHelper::IsOldUser(const std::vector<std::string>& versions) {
-    (void)versions;
-    return false;
+    const GameDb* db = GameDb::instance;
+    return db && ZuGameKey::IsOldUser(db->userVersionHistory, versions);
 }
 
 }  // namespace wimbly

@@ -280,15 +280,6 @@ namespace wimbly {
 namespace {
 
 // The helper's alerts as the native bridge names them; the datastore must find the one-button form.
-struct AlertingHelper {
-    void ShowAlert(const std::string&, const std::string&, const std::string&,
-                   std::function<void(int)>) {}
-    void ShowAlert(const std::string&, const std::string&, const std::string&,
-                   const std::string&, std::function<void(int)>) {}
-};
-static_assert(HasOneButtonAlert<AlertingHelper>);
-static_assert(!HasOneButtonAlert<int>);
-
 TEST(ZuDatastore, StartUpReadsTheStatsAndHoldsTheDamagedAlertUntilItsFirstFrame) {
     testing::DataFixture t;
     t.Write("GameDb", "<GameDb><lives>2</lives>");
