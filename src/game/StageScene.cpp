@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
+#include "framework/ZuAudioMgr.h"
 #include "framework/ZuNativeHelper.h"
 #include "framework/ZuRemote.h"
 #include "game/GM.h"
@@ -54,7 +55,7 @@ GameMgr* Game() {
 }
 
 void PlaySfx(const std::string& sound) {
-    if (World* world = World::CurrentOrNull()) world->GetPlatform().audio.Play(sound, {});
+    if (auto* audio = ZuAudioMgr::Instance()) audio->PlaySfx(sound, ZuAudioMgr::Options{});
 }
 
 void ShowAlert(const std::string& title, const std::string& message, const std::string& negative,

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/widgets/Particles.h"
+#include "framework/ZuAnimation.h"
 #include "game/AndroidBackBtn.h"
 #include "game/GameMgr.h"
 #include "game/StageScene.h"
@@ -20,20 +21,6 @@ namespace {
 
 Tween Smooth(Tween tween) {
     return tween.SetEase(Ease::InOutSine);
-}
-
-// Shakes an object about where it stands by up to `magnitude` world units, and puts it back.
-void Shake(Object* target, float magnitude, float seconds) {
-    if (!target) return;
-    const Vec3 home = target->LocalPosition();
-    const float reach = magnitude * 100;  // canvas units
-    Ref<Object> ref(target);
-    TweenValue(*target, 1, 0, seconds, [ref, home, reach](float left) {
-        if (!ref) return;
-        World& world = ref->GetWorld();
-        const Vec2 offset(world.RandomRange(-reach, reach), world.RandomRange(-reach, reach));
-        ref->SetLocalPosition(left > 0 ? home + Vec3(offset * left, 0) : home);
-    }).SetEase(Ease::Linear);
 }
 
 Image* BarOf(Object* timer) {
@@ -225,7 +212,7 @@ Routine StageScene::AnswerWrongAnimation(Vec2 imgPos) {
         if (Object* corner = frame->Child(0)) corner->SetScale(0.7f);
         if (Object* hand = frame->Child(1)) hand->SetLocalPosition(Vec3(250, 120, 0));
     }
-    Shake(StagePanel.Get(), 0.3f, 0.5f);
+    if (auto* shaker = ZuAnimation::Instance()) shaker->Shake(StagePanel.Get(), 0.3f, 0.5f, false);
     co_await Seconds(0.2f);
 
     Show(WrongImage.Get(), false);
