@@ -66,11 +66,13 @@ public:
     void Stop(bool complete = false);
     bool IsPlaying() const;
 
+    void Bind(Binder& b) override;
     void Start() override;
     void OnDisable() override { Stop(); }
 
 private:
     std::vector<Tween> running_;
+    std::string onCompleteHandler_;
 };
 
 }  // namespace wimbly
