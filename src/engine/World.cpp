@@ -120,6 +120,11 @@ void World::SetPaused(bool paused) {
     ForEachComponent([&](Component& component) { component.OnApplicationPause(paused); }, false);
 }
 
+void World::Quit() {
+    SetPaused(true);
+    quit_ = true;
+}
+
 void World::ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive) {
     std::vector<Component*> all;
     root_->GetAllInChildren(all, includeInactive);

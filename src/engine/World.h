@@ -110,6 +110,9 @@ public:
     // frame, destruction. Returns false once the application has been asked to quit.
     bool Step();
     bool QuitRequested() const { return quit_; }
+    // The game's own way out (an exit button): pause is delivered first, as for any quit, and
+    // the platform's loop ends after this frame.
+    void Quit();
     // Runs at the end of this frame, after every routine.
     void AtEndOfFrame(std::function<void()> action);
 

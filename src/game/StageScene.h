@@ -35,6 +35,8 @@ public:
     BaseStage* CurrentStage() const { return currentStage_.Get(); }
 
     int CurrentAnimationPriority = 9;
+    // The daily-bonus present may be offered.
+    bool isBonusReady = false;
     // The canvas rectangle that stage positions are given in.
     Ref<Object> m_canvasRect;
     Ref<Object> DevToolGroup;

@@ -135,6 +135,9 @@ public:
 private:
     void Layout();
     std::vector<Line> Wrap(float size, float width);
+    // Where the laid-out block's first line starts, and a line of this width.
+    float BlockTop(const Rect& rect) const;
+    float LineLeft(const Rect& rect, float width) const;
     void Refresh();
 
     std::string text_, term_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Utf8.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/i18n/Localization.h"
@@ -19,13 +20,7 @@ struct Piece {
     bool newline = false;     // a line must end after it
 };
 
-size_t CodePointLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
-}
+size_t CodePointLength(unsigned char lead) { return utf8::CharacterLength(lead); }
 
 // Characters of the scripts that wrap between any two characters.
 bool IsWide(std::string_view character) {
@@ -243,19 +238,33 @@ float Text::PreferredHeight() {
     return float(lines_.size()) * laidSize_ * lineSpacing_;
 }
 
+float Text::BlockTop(const Rect& rect) const {
+    const float total = float(lines_.size()) * laidSize_ * lineSpacing_;
+    switch (vertical_) {
+        case Align::Start: return rect.max.y;
+        case Align::Centre: return rect.Centre().y + total / 2;
+        case Align::End: return rect.min.y + total;
+    }
+    return rect.max.y;
+}
+
+float Text::LineLeft(const Rect& rect, float width) const {
+    switch (horizontal_) {
+        case Align::Start: return rect.min.x;
+        case Align::Centre: return rect.Centre().x - width / 2;
+        case Align::End: return rect.max.x - width;
+    }
+    return rect.min.x;
+}
+
 std::optional<Rect> Text::WordRect(std::string_view word) {
     Layout();
     auto& display = GetWorld().GetPlatform().display;
     const Rect rect = GetObject().LocalRect();
     const float lineHeight = laidSize_ * lineSpacing_;
-    const float total = float(lines_.size()) * lineHeight;
-    float top = vertical_ == Align::Start    ? rect.max.y
-                : vertical_ == Align::Centre ? rect.Centre().y + total / 2
-                                             : rect.min.y + total;
+    float top = BlockTop(rect);
     for (const Line& line : lines_) {
-        const float left = horizontal_ == Align::Start    ? rect.min.x
-                           : horizontal_ == Align::Centre ? rect.Centre().x - line.width / 2
-                                                          : rect.max.x - line.width;
+        const float left = LineLeft(rect, line.width);
         for (const Run& run : line.runs) {
             const size_t at = run.text.find(word);
             if (at == std::string::npos) continue;
@@ -272,15 +281,10 @@ Rect Text::CaretRect() {
     Layout();
     const Rect rect = GetObject().LocalRect();
     const float lineHeight = laidSize_ * lineSpacing_;
-    const float total = float(lines_.size()) * lineHeight;
-    const float top = vertical_ == Align::Start    ? rect.max.y
-                      : vertical_ == Align::Centre ? rect.Centre().y + total / 2
-                                                   : rect.min.y + total;
+    const float top = BlockTop(rect);
     const float lineTop = top - float(std::max<size_t>(lines_.size(), 1) - 1) * lineHeight;
     const float width = lines_.empty() ? 0 : lines_.back().width;
-    const float left = horizontal_ == Align::Start    ? rect.min.x
-                       : horizontal_ == Align::Centre ? rect.Centre().x - width / 2
-                                                      : rect.max.x - width;
+    const float left = LineLeft(rect, width);
     // Wrapping drops the spaces at the end of a line, but a caret stands after them.
     size_t spaces = 0;
     while (spaces < text_.size() && text_[text_.size() - 1 - spaces] == ' ') ++spaces;
@@ -294,14 +298,9 @@ void Text::Draw(std::vector<DrawItem>& items, const Affine& toScreen, Color tint
     Layout();
     const Rect rect = GetObject().LocalRect();
     const float lineHeight = laidSize_ * lineSpacing_;
-    const float total = float(lines_.size()) * lineHeight;
-    float top = vertical_ == Align::Start    ? rect.max.y
-                : vertical_ == Align::Centre ? rect.Centre().y + total / 2
-                                             : rect.min.y + total;
+    float top = BlockTop(rect);
     for (const Line& line : lines_) {
-        const float left = horizontal_ == Align::Start    ? rect.min.x
-                           : horizontal_ == Align::Centre ? rect.Centre().x - line.width / 2
-                                                          : rect.max.x - line.width;
+        const float left = LineLeft(rect, line.width);
         for (const Run& run : line.runs) {
             if (run.text.empty()) continue;
             Color colour = run.tinted ? run.color.WithAlpha(color_.a) : color_;

@@ -7,25 +7,15 @@
 #include "engine/Binder.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "base/Utf8.h"
 #include "engine/ui/Graphic.h"
 
 namespace wimbly {
 
 namespace {
 
-size_t CodePointLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
-}
-
-size_t CountCharacters(std::string_view text) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); i += CodePointLength(text[i])) ++count;
-    return count;
-}
+using utf8::CountCharacters;
+size_t CodePointLength(unsigned char lead) { return utf8::CharacterLength(lead); }
 
 }  // namespace
 

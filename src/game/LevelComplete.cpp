@@ -1,0 +1,136 @@
+#include "game/LevelComplete.h"
+
+#include "engine/Object.h"
+#include "engine/Templates.h"
+#include "engine/Tween.h"
+#include "engine/ui/Controls.h"
+#include "engine/widgets/Animator.h"
+#include "game/Between.h"
+
+namespace wimbly {
+
+namespace {
+
+// An entrance: the object's own template tween when it has one, else a pop from nothing.
+void PlayTween(const Ref<Object>& object) {
+    if (!object) return;
+    if (auto* tween = object->Get<TweenPlayer>()) {
+        tween->Play();
+        return;
+    }
+    object->SetScale(0.f);
+    ScaleTo(*object, 1, 0.3f).SetEase(Ease::OutBack);
+}
+
+}  // namespace
+
+// ---- LevelComplete ----
+
+void LevelComplete::Bind(Binder& b) {
+    BaseScene::Bind(b);
+    b.Handler("nextLvl", &LevelComplete::nextLvl);
+    b.Handler("OnBackBtnClick", &LevelComplete::OnBackBtnClick);
+}
+
+void LevelComplete::nextLvl() {
+    // The screen goes at the end of this frame; a second tap in the same frame must not start
+    // the next level twice.
+    if (leaving_) return;
+    leaving_ = true;
+    if (GameMgr* game = GM::GameMgr()) game->GotonextScene();
+}
+
+void LevelComplete::OnBackBtnClick() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (GameMgr* game = GM::GameMgr()) game->GoToHomeScene();
+}
+
+// ---- LevelCompleteAnim ----
+
+void LevelCompleteAnim::Bind(Binder& b) {
+    b.Field("homebtn", homebtn);
+    b.Field("ribbon", ribbon);
+    b.Field("levelCompleteTitle", levelCompleteTitle);
+    b.Field("nextBtn", nextBtn);
+}
+
+void LevelCompleteAnim::OnEnable() {
+    RestartRoutine(&LevelCompleteAnim::wait);
+}
+
+void LevelCompleteAnim::OnDisable() {}
+
+Routine LevelCompleteAnim::wait() {
+    if (ribbon) {
+        if (auto* animator = ribbon->Get<Animator>()) animator->Play("ribbon");
+    }
+    co_await Seconds(0.2f);
+    PlayTween(levelCompleteTitle);
+    co_await Seconds(0.2f);
+    PlayTween(nextBtn);
+    co_await Seconds(0.2f);
+    PlayTween(homebtn);
+}
+
+// ---- AllLevelsCompleted ----
+
+void AllLevelsCompleted::Bind(Binder& b) {
+    b.Field("home", home);
+    b.Field("exit", exit);
+    b.Field("title", title);
+    b.Field("_text", _text);
+}
+
+void AllLevelsCompleted::OnEnable() {
+    // The first showing sets the progress back to the last stage, so that home offers it again.
+    if (!woken_) {
+        woken_ = true;
+        if (StageScene* play = GetObject().GetInParent<StageScene>()) {
+            play->SetLastLevel();
+        } else if (StageScene* pinned = between::PlayScreen()) {
+            pinned->SetLastLevel();
+        }
+    }
+    StartRoutine(&AllLevelsCompleted::wait);
+}
+
+void AllLevelsCompleted::Start() {
+    Ref<AllLevelsCompleted> self(this);
+    if (home)
+        home->AddClick([self] {
+            if (self) self->Home();
+        });
+    if (exit)
+        exit->AddClick([self] {
+            if (self) self->Exit();
+        });
+}
+
+Routine AllLevelsCompleted::wait() {
+    co_await Seconds(0.1f);
+    PlayTween(title);
+    co_await Seconds(0.1f);
+    PlayTween(_text);
+    co_await Seconds(0.1f);
+    PlayTween(Ref<Object>(home ? &home->GetObject() : nullptr));
+    co_await Seconds(0.1f);
+    PlayTween(Ref<Object>(exit ? &exit->GetObject() : nullptr));
+}
+
+void AllLevelsCompleted::Home() {
+    // Home stays home: the home screen has already put the last stage behind it, and its own
+    // play button starts it. Starting play from here would run a stage under the home screen.
+    if (GameMgr* game = GM::GameMgr()) game->GoToHomeScene();
+    GetObject().SetActive(false);
+}
+
+void AllLevelsCompleted::Exit() {
+    GetWorld().Quit();
+}
+
+WIMBLY_COMPONENT(LevelComplete);
+WIMBLY_COMPONENT(LevelCompleteAnim);
+WIMBLY_COMPONENT(AllLevelsCompleted);
+
+}  // namespace wimbly

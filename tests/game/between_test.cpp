@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../engine/FakePlatform.h"
+#include "engine/Templates.h"
+#include "engine/i18n/Localization.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "game/GameDb.h"
+#include "game/GameMgr.h"
+#include "game/LevelComplete.h"
+#include "game/LevelScene.h"
+#include "game/MenuScene.h"
+#include "game/SceneMgr.h"
+#include "game/StageData.h"
+#include "screens/CoinCollect.h"
+
+namespace wimbly {
+namespace {
+
+using testing::TestWorld;
+namespace fs = std::filesystem;
+
+// The screens between stages on the real templates and texts, with a game manager and a player
+// record of our own.
+struct BetweenTest : ::testing::Test {
+    TestWorld t;
+    Localization texts;
+    std::unique_ptr<Templates> templates;
+    GameDb db;
+    GameMgr* game = nullptr;
+    SceneMgr* screens = nullptr;
+
+    void SetUp() override {
+        // The fake display knows every picture that the build gathered.
+        const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
+        for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
+            if (!entry.is_regular_file()) continue;
+            const fs::path relative = fs::relative(entry.path(), pictures).replace_extension();
+            const std::string name = relative.generic_string();
+            t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64,
+                                                                                             64};
+        }
+        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
+        Localization::SetCurrent(&texts);
+        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
+        t.world.SetPhysics(MakePhysics(t.world));
+        for (const auto& row : StageData::Table().StagesSetting) {
+            GameDb::Stage stage;
+            stage.order = row.order;
+            stage.sku = row.sku;
+            db.stages.push_back(stage);
+        }
+        GameDb::instance = &db;
+        game = &t.world.Create("GameMgr").Add<GameMgr>();
+        screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
+    }
+    void TearDown() override {
+        GameDb::instance = nullptr;
+        Localization::SetCurrent(nullptr);
+    }
+    void Coins(int balance) {
+        db.totalCoinsEarned = balance;
+        db.totalCoinsSpent = 0;
+    }
+};
+
+TEST_F(BetweenTest, EveryTemplateLoadsInEveryLanguage) {
+    for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        for (const char* path : {"Prefabs/Scenes/LevelScene", "Prefabs/Scenes/LevelComplete",
+                                 "Prefabs/Scenes/MenuScene", "Prefabs/Scenes/AllLevelsCompleted"}) {
+            std::string error;
+            Object* made = templates->Instantiate(path, nullptr, &error);
+            EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
+            if (made) t.world.Destroy(*made);
+        }
+    }
+    t.Frames(1);
+}
+
+TEST_F(BetweenTest, TheGridUnlocksUpToTheProgressAndShowsTheBalanceAtEachShowing) {
+    game->CurStageNum = 7;
+    Coins(120);
+    LevelScene* grid = screens->PopUpScene<LevelScene>(&t.world.MainCamera());
+    ASSERT_NE(grid, nullptr);
+    grid->SetKeepInScene(true);
+    t.Seconds(0.5);
+    std::vector<LevelSlot*> slots;
+    grid->GetObject().GetAllInChildren(slots);
+    ASSERT_EQ(slots.size(), 50u);
+    for (LevelSlot* slot : slots) {
+        EXPECT_EQ(slot->isUnlocked, slot->levelNumber <= 7) << slot->levelNumber;
+        EXPECT_GE(slot->GetObject().Scale().x, 1.f);  // popped in
+    }
+    // The newest level has its own colour; a locked one shows its lock and no number.
+    EXPECT_EQ(slots[6]->img->GetColor(), slots[6]->newest);
+    EXPECT_EQ(slots[5]->img->GetColor(), slots[5]->unlocked);
+    EXPECT_FALSE(slots[7]->numtxt->ActiveSelf());
+    EXPECT_TRUE(slots[7]->lockImage->ActiveSelf());
+    EXPECT_EQ(grid->CoinText->GetText(), "120");
+
+    // Coins spent and a level passed while the grid was away show on its return.
+    screens->CloseScene<LevelScene>();
+    t.Frames(1);
+    Coins(1234);
+    game->CurStageNum = 9;
+    screens->PopUpScene<LevelScene>(&t.world.MainCamera());
+    t.Seconds(0.5);
+    EXPECT_EQ(grid->CoinText->GetText(), "1,234");
+    EXPECT_TRUE(slots[8]->isUnlocked);
+    EXPECT_FALSE(slots[9]->isUnlocked);
+    EXPECT_EQ(slots[6]->img->GetColor(), slots[6]->unlocked);
+}
+
+struct MenuTest : BetweenTest {
+    MenuScene* menu = nullptr;
+    void SetUp() override {
+        BetweenTest::SetUp();
+        menu = screens->GetScene<MenuScene>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->MenuStageNumGroup.size(), 50u);
+        t.Frames(1);
+    }
+    // Seconds until the routine ends, stepping frame by frame; -1 when it runs past the limit.
+    template <class F>
+    double RunTime(F routine, double limit = 6) {
+        const double start = t.world.GameTime();
+        while (menu->IsRoutineRunning(routine)) {
+            if (t.world.GameTime() - start > limit) return -1;
+            t.Frames(1);
+        }
+        return t.world.GameTime() - start;
+    }
+};
+
+TEST_F(MenuTest, TheNextStageSequenceWaitsLongerOnAnUnsolvedBonusStage) {
+    struct Case {
+        int progress;
+        bool solved;
+        double seconds;
+    } cases[] = {{11, false, 3.1},
+                 {10, false, 3.6},
+                 {10, true, 3.1},
+                 {20, false, 3.6},
+                 // Past the last stage there is no record: no bonus step, and no fault.
+                 {51, false, 3.1}};
+    for (const Case& c : cases) {
+        menu = screens->GetScene<MenuScene>();
+        game->CurStageNum = c.progress;
+        if (StageData::Get(db, c.progress)) StageData::Get(db, c.progress)->isSolved = c.solved;
+        menu->MenuGoToNextStage();
+        EXPECT_EQ(menu->MenuMiddleStageNum, c.progress - 1);
+        EXPECT_NEAR(RunTime(&MenuScene::MenuGoToNextStageAnimation), c.seconds, 0.05)
+            << "progress " << c.progress;
+        EXPECT_EQ(menu->MenuMiddleStageNum, c.progress);
+        screens->CloseScene<MenuScene>();
+        t.Frames(1);
+    }
+}
+
+TEST_F(MenuTest, ARewindAtProgressZeroStillStepsOnceAndKeepsItsWaits) {
+    game->CurStageNum = 0;
+    menu->MenuRewind();
+    EXPECT_EQ(menu->MenuMiddleStageNum, 1);
+    // The fade, the badge, the lines, one step of 0.2 s, the pause and the fade out.
+    EXPECT_NEAR(RunTime(&MenuScene::MenuRewindAnimation), 0.4 + 0.3 + 0.5 + 0.2 + 1.5 + 0.4, 0.05);
+    EXPECT_EQ(menu->MenuMiddleStageNum, 0);
+    EXPECT_FALSE(menu->IsRoutineRunning(&MenuScene::LineShow));
+}
+
+TEST_F(MenuTest, TheStripIsLaidOutAroundItsMiddle) {
+    menu->SortStageNumberPosition(12, false);
+    Object* middle = menu->Element(11);
+    EXPECT_EQ(middle->AnchoredPosition(), Vec2(0, 130));
+    EXPECT_FLOAT_EQ(middle->Scale().x, 2.3f);
+    // Left: the gap of index 10 is 500, of index 9 only 350 (gaps go by index); the numbers 1 to
+    // 10 sit 100 further left.
+    EXPECT_FLOAT_EQ(menu->Element(10)->AnchoredPosition().x, -500);
+    EXPECT_FLOAT_EQ(menu->Element(9)->AnchoredPosition().x, -250 - 350 - 100);
+    // Right: index 12 starts at its gap; index 13 one spacing (of "13", 250) further.
+    EXPECT_FLOAT_EQ(menu->Element(12)->AnchoredPosition().x, 500);
+    EXPECT_FLOAT_EQ(menu->Element(13)->AnchoredPosition().x, 750);
+    EXPECT_EQ(menu->Element(0)->Get<Text>()->GetColor(), menu->LightTextColor);
+    // The middle of a fresh start is never below 1.
+    menu->SortStageNumberPosition(0, true);
+    EXPECT_EQ(menu->MenuMiddleStageNum, 1);
+    EXPECT_EQ(menu->Element(0)->AnchoredPosition(), Vec2(0, 130));
+}
+
+TEST_F(MenuTest, TheTimeLabelsShowMinutesAndSeconds) {
+    struct Case {
+        float total, last;
+        std::string totalText, lastText;
+    } cases[] = {{59, 45.5f, "kept", "+ 45 s"},
+                 {60, 60, "1 min 0 s", "+ 1 min 0 s"},
+                 {3725, 5, "2 min 5 s", "+ 5 s"}};
+    game->CurStageNum = 3;
+    for (const Case& c : cases) {
+        menu->CumulativeTimeText->SetText("kept");
+        db.gameTimeInSecond = c.total;
+        StageData::Get(db, 2)->accumTimeInSecond = c.last;
+        menu->SetCumulativeTimeView();
+        EXPECT_EQ(menu->CumulativeTimeText->GetText(), c.totalText);
+        EXPECT_EQ(menu->LastStageAccumTimeText->GetText(), c.lastText);
+    }
+}
+
+TEST_F(MenuTest, TheResetPutsThePresentGroupBackAndClearsOldCoins) {
+    Object* coins = menu->CoinCollectGroup.Get();
+    t.world.Create("Old Coin", coins).Add<Image>();
+    menu->RewardGroup->SetActive(true);
+    menu->CanClickBonus = menu->StopSelectPresent = true;
+    menu->ResetBonusValue();
+    t.Frames(1);
+    EXPECT_FALSE(menu->RewardGroup->ActiveSelf());
+    EXPECT_FALSE(menu->CanClickBonus || menu->StopSelectPresent);
+    ASSERT_EQ(coins->ChildCount(), 1u);  // the template coin stays
+    Object* present = menu->RewardGroup->Find("Present Image");
+    EXPECT_EQ(present->AnchoredPosition(), Vec2(194.6f, 16.5f));
+    EXPECT_FLOAT_EQ(present->Scale().x, 0.4335f);
+}
+
+TEST_F(BetweenTest, AFlyingCoinHeadsForTheCounterAndAStillOneDoesNot) {
+    Object& canvas = t.world.Create("Canvas");
+    canvas.Add<Canvas>();
+    auto coin = [&](bool fly) -> Object& {
+        Object& object = t.world.Create("Coin", &canvas);
+        object.SetSizeDelta({90, 90});
+        object.SetAnchoredPosition(fly ? Vec2(-300, -100) : Vec2(-500, -900));
+        object.Add<Body>().SetGravityScale(0);
+        object.Add<BoxCollider>();
+        object.Add<CoinCollect>().IsShowFly = fly;
+        return object;
+    };
+    Object& flying = coin(true);
+    Object& still = coin(false);
+    t.Frames(1);
+    flying.Get<CoinCollect>()->ShowCoinCollect();
+    still.Get<CoinCollect>()->ShowCoinCollect();
+    t.Seconds(0.45);
+    EXPECT_TRUE(flying.Get<BoxCollider>()->Enabled());
+    t.Seconds(0.5);
+    EXPECT_FALSE(flying.Get<BoxCollider>()->Enabled());
+    // Re-aimed again and again, it swarms about the counter.
+    const float start = glm::length(CoinCollect::kTarget - Vec2(-300, -100));
+    for (int check = 0; check < 3; ++check) {
+        t.Seconds(0.7);
+        EXPECT_LT(glm::length(CoinCollect::kTarget - Vec2(flying.LocalPosition())), start / 2);
+    }
+    EXPECT_EQ(still.Get<Body>()->Velocity(), Vec2(0));
+    EXPECT_TRUE(still.Get<BoxCollider>()->Enabled());
+}
+
+TEST_F(BetweenTest, ThePanelsHomeHidesItAndExitQuits) {
+    Object* panel = templates->Instantiate("Prefabs/Scenes/AllLevelsCompleted");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->ActiveSelf());
+    panel->SetActive(true);
+    t.Seconds(0.6);
+    auto* all = panel->Get<AllLevelsCompleted>();
+    // The entrance has brought everything in.
+    EXPECT_GT(all->exit->GetObject().Scale().x, 0.9f);
+    all->home->Click();
+    EXPECT_FALSE(panel->ActiveSelf());
+    panel->SetActive(true);
+    all->exit->Click();
+    EXPECT_TRUE(t.world.QuitRequested());
+}
+
+}  // namespace
+}  // namespace wimbly
