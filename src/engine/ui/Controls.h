@@ -66,10 +66,15 @@ public:
     void Stop(bool complete = false);
     bool IsPlaying() const;
 
+    void Bind(Binder& b) override;
     void Start() override;
     void OnDisable() override { Stop(); }
 
 private:
+    // Template attributes, read into the optional targets at the first play: `scale` takes one,
+    // two or three numbers.
+    void TakeAttributes();
+    std::string moveText_, sizeText_, scaleText_, rotateText_, fadeText_;
     std::vector<Tween> running_;
 };
 
