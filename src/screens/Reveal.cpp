@@ -85,7 +85,7 @@ void SetAlphaDeep(Object& root, float alpha, bool skipNotFade) {
 
 void FadeDeep(Object& root, float alpha, float seconds, bool ease) {
     std::vector<Graphic*> graphics;
-    Graphics(root, false, graphics);
+    Graphics(root, true, graphics);
     for (Graphic* graphic : graphics) {
         Tween tween = FadeTo(graphic->GetObject(), alpha, seconds);
         tween.SetEase(ease ? Ease::InOutSine : Ease::OutQuad);

@@ -29,9 +29,9 @@ std::string SkuAt(int order);
 GameDb::Stage* PlayedRecord();
 
 // Sets the opacity of every image and text at and under `root`; `skipNotFade` leaves alone
-// those named "NotFade".
+// those named "NotFade" (hints that show only when played).
 void SetAlphaDeep(Object& root, float alpha, bool skipNotFade = false);
-// Tweens that opacity, sine in and out unless `ease` is false.
+// Tweens that opacity, sine in and out unless `ease` is false; "NotFade" keeps its own.
 void FadeDeep(Object& root, float alpha, float seconds, bool ease = true);
 // Shows or hides child `index`, if there is one.
 void ShowChild(Object& parent, size_t index, bool shown);

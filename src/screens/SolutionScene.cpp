@@ -148,7 +148,7 @@ void SolutionScene::CloseAllSolution() {
 }
 
 void SolutionScene::SetSolutionAlpha(float a) {
-    SetAlphaDeep(*SolutionPanel, a);
+    SetAlphaDeep(*SolutionPanel, a, true);
     if (a == 0 && isSolutionLock) SetAlphaDeep(*LockSolutionGroup->Child(0), 1);
 }
 
@@ -174,8 +174,7 @@ Routine SolutionScene::PlayShowSolutionPanelAnimation() {
     }
     if ((mgr = Mgr())) mgr->IsSolutionBtnClick = false;
     if (isSolutionLock) co_return;
-    if (auto* panel = CurrentPanel()) panel->PlaySolutionAnimation();
-    FadeTo(SolutionText->GetObject(), 1, 0.4f).SetEase(Ease::InOutSine);
+    ShowSolutionText(0.4f);
 }
 
 void SolutionScene::IsShowLockImage() {
@@ -186,7 +185,12 @@ void SolutionScene::IsShowLockImage() {
     LockSolutionGroup->SetActive(isSolutionLock);
     // The OK button waits for the reveal on a locked page.
     okBtn->SetActive(!isSolutionLock);
-    if (!isSolutionLock) return;
+    if (!isSolutionLock) {
+        // An open page has no price.
+        CostCoinValueImage->SetActive(false);
+        FreeRemainImage->SetActive(false);
+        return;
+    }
     PrepareLockSolutionView();
     RestartRoutine(&SolutionScene::CostCoinValueShowAnimation);
 }
@@ -363,16 +367,25 @@ void SolutionScene::PrepareStageNumView() {
 }
 
 Routine SolutionScene::HideStageNumAnimation() {
-    if (!isSolutionLock) {
-        if (auto* panel = CurrentPanel()) panel->PlaySolutionAnimation();
-        FadeTo(SolutionText->GetObject(), 1, 0.5f).SetEase(Ease::InOutSine);
-    }
+    if (!isSolutionLock) ShowSolutionText(0.5f);
     co_await Seconds(1.3f);
     Object& badge = StageNumImage->GetObject();
     FadeTo(badge, 0, 0.05f).SetEase(Ease::InOutSine);
     if (Object* label = badge.Child(0)) FadeTo(*label, 0, 0.05f).SetEase(Ease::InOutSine);
     co_await Seconds(0.05f);
     badge.SetActive(false);
+}
+
+// Every open page explains itself, bought now or earlier: the text is what makes the
+// animation make sense.
+void SolutionScene::ShowSolutionText(float seconds) {
+    if (auto* panel = CurrentPanel()) panel->PlaySolutionAnimation();
+    Object& text = SolutionText->GetObject();
+    if (!text.ActiveSelf()) {
+        SolutionText->SetAlpha(0);
+        text.SetActive(true);
+    }
+    FadeTo(text, 1, seconds).SetEase(Ease::InOutSine);
 }
 
 void SolutionScene::OnOKButtonDown() {

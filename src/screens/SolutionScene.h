@@ -78,6 +78,7 @@ public:
 private:
     void ShowTicketRevealAlert();
     void PageChanged();
+    void ShowSolutionText(float seconds);
     bool NextIsBlocked() const;
     // Loads the panel of a sku under the holder; an empty holder when it has none.
     void LoadPanel(const std::string& sku);
