@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -166,6 +167,16 @@ private:
     }
     void Declare(std::string_view name, std::vector<std::string>& field, bool) {
         BindValue(name, ParseInto(field));
+    }
+    // A value that stays unset unless the template gives it.
+    template <class T>
+    void Declare(std::string_view name, std::optional<T>& field, bool) {
+        BindValue(name, [&field](std::string_view text) {
+            T value{};
+            if (!ParseInto(value)(text)) return false;
+            field = value;
+            return true;
+        });
     }
     template <class E>
     requires std::is_enum_v<E>

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -112,9 +113,21 @@ inline WaitAwaiter EndOfFrame() {
 inline WaitAwaiter FixedStep() {
     return {Wait{Wait::Kind::FixedStep}};
 }
-inline WaitAwaiter Until(std::function<bool()> condition) {
-    return {Wait{Wait::Kind::Condition, 0, 0, std::move(condition)}};
+// Waits until `condition` holds, checking once a frame. The condition must be a named object:
+//
+//   auto done = [transfer] { return transfer->isDone; };
+//   co_await Until(done);
+//
+// The compiler this project is built with destroys a lambda that is made inside a co_await
+// expression twice, which frees what it captured while it is still in use; taking only named
+// conditions rules that out.
+template <class Condition>
+WaitAwaiter Until(Condition& condition) {
+    return {Wait{Wait::Kind::Condition, 0, 0, std::function<bool()>(condition)}};
 }
+template <class Condition>
+    requires(!std::is_lvalue_reference_v<Condition>)
+void Until(Condition&&) = delete;
 
 // Identifies a routine by its owner and member function, so that it can be stopped by name.
 struct RoutineKey {

@@ -821,6 +821,7 @@ private:
 Templates::Templates(World& world, std::filesystem::path assetFolder)
     : world_(world), assets_(std::move(assetFolder)) {
     RegisterWidgets();
+    [[maybe_unused]] static const bool tweens = ComponentTypes::Add<TweenPlayer>("TweenPlayer");
     if (!current) current = this;
 }
 

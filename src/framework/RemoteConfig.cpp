@@ -4,27 +4,22 @@
 
 #include "engine/data/Model.h"
 #include "engine/data/Xml.h"
+#include "framework/ZuGameKey.h"
+#include "framework/ZuKey.h"
 
 namespace wimbly {
 
-namespace remote_defaults {
-int GeniusTimeLimitInMinute() {
-    return geniusTimeLimitInMinute ? geniusTimeLimitInMinute() : kNewPlayerTimeLimitMinutes;
-}
-}  // namespace remote_defaults
-
-RemoteConfig::RemoteConfig() : RemoteConfig(remote_defaults::GeniusTimeLimitInMinute()) {}
+RemoteConfig::RemoteConfig() : RemoteConfig(ZuGameKey::GeniusTimeLimitInMinute()) {}
 
 RemoteConfig::RemoteConfig(int totalTimeLimitMinutes)
-    : Sku(remote_defaults::kSku),
-      InReviewAppVersionsIOS("{" + std::string(remote_defaults::kIOSAppVersion) + "}"),
-      InReviewAppVersionsAndroid("{" + std::string(remote_defaults::kAndroidAppVersion) + "}"),
+    : Sku(ZuKey::Sku),
+      InReviewAppVersionsIOS("{" + ZuKey::IOSAppVersion + "}"),
+      InReviewAppVersionsAndroid("{" + ZuKey::AndroidAppVersion + "}"),
       TotalTimeLimitMinutes(totalTimeLimitMinutes),
-      CurrentInReviewIOSAppVersion(remote_defaults::kIOSAppVersion) {}
+      CurrentInReviewIOSAppVersion(ZuKey::IOSAppVersion) {}
 
 bool RemoteConfig::InReview() const {
-    return InReviewAppVersionsAndroid.find(remote_defaults::kAndroidAppVersion) !=
-               std::string::npos ||
+    return InReviewAppVersionsAndroid.find(ZuKey::AndroidAppVersion) != std::string::npos ||
            AndroidInReview;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/StageData.h"
 
 namespace wimbly {
 
@@ -17,16 +18,9 @@ namespace wimbly {
 // unchanged all the same, so that a record round-trips.
 class RemoteConfig {
 public:
-    // A stage's like link; a non-empty link sends the player to the like page after that stage.
-    struct StageRemote {
-        std::string sku = "000";
-        std::string likeUrl;
-        template <class V>
-        void Visit(V& v) {
-            v("sku", sku);
-            v("likeUrl", likeUrl);
-        }
-    };
+    // The per-stage like links and the order rows are the stage data's own types.
+    using StageRemote = StageData::StageRemote;
+    using StageSetting = StageData::StageSetting;
     struct LikeBtn {
         std::string url;
         int btnType = 0;
@@ -36,18 +30,10 @@ public:
             v("btnType", btnType);
         }
     };
-    struct StageSetting {
-        std::string sku = "000";
-        int order = 0;
-        template <class V>
-        void Visit(V& v) {
-            v("sku", sku);
-            v("order", order);
-        }
-    };
     // Lists the server may leave out altogether, which is not the same as sending them empty.
     using OptionalStageList = std::optional<std::vector<StageSetting>>;
 
+    // The defaults; the play-time limit is the game's, from the player record.
     RemoteConfig();
     // The defaults with a given play-time limit, asking nobody.
     explicit RemoteConfig(int totalTimeLimitMinutes);
@@ -196,19 +182,6 @@ public:
 private:
     std::vector<StageSetting> _localStageDataList;  // never serialised
 };
-
-// Facts of the build that the record's defaults are made from. They stand here until the build
-// configuration names them; they are the values the configuration will give.
-namespace remote_defaults {
-inline constexpr std::string_view kSku = "wimble";
-inline constexpr std::string_view kIOSAppVersion = "6.3";
-inline constexpr std::string_view kAndroidAppVersion = "6.3";
-// The play-time limit in minutes of a new record. The game's constants compute it from the
-// player record; they install themselves here, and until then a new player's 120 holds.
-inline constexpr int kNewPlayerTimeLimitMinutes = 120;
-inline std::function<int()> geniusTimeLimitInMinute;
-int GeniusTimeLimitInMinute();
-}  // namespace remote_defaults
 
 template <class V>
 void RemoteConfig::Visit(V& v) {

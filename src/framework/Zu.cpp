@@ -22,7 +22,6 @@
 namespace wimbly {
 
 void Zu::Fill() {
-    static uint64_t filledFor = 0;
     World* world = World::CurrentOrNull();
     if (!world || filledFor == world->Id()) return;
     filledFor = world->Id();
@@ -44,6 +43,28 @@ void Zu::Fill() {
     Promotion = Singleton<ZuPromotion>::Instance();
     Engine = Singleton<ZuEngine>::Instance();
     EngineRez = Singleton<ZuEngineRez>::Instance();
+}
+
+void Zu::Clear() {
+    filledFor = 0;
+    Datastore = nullptr;
+    Remote = nullptr;
+    Stats = nullptr;
+    NativeHelper = nullptr;
+    Backdoor = nullptr;
+    GoogleAnalytics = nullptr;
+    CrossSell = nullptr;
+    RateUs = nullptr;
+    Iap = nullptr;
+    Upgrade = nullptr;
+    Geoip = nullptr;
+    GoogleStorage = nullptr;
+    Yozio = nullptr;
+    Analytics = nullptr;
+    AnalyticsRez = nullptr;
+    Promotion = nullptr;
+    Engine = nullptr;
+    EngineRez = nullptr;
 }
 
 }  // namespace wimbly

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace wimbly {
 
 class ZuDatastore;
@@ -43,8 +45,14 @@ struct Zu {
     static inline ZuEngine* Engine = nullptr;
     static inline ZuEngineRez* EngineRez = nullptr;
 
-    // Makes the services of the current world, once per world.
+    // Makes the services of the current world, once per world; every use of the hub in a world
+    // comes after it. The root component calls it first.
     static void Fill();
+    // Empties every field: the world that filled them is ending.
+    static void Clear();
+
+private:
+    static inline uint64_t filledFor = 0;
 };
 
 }  // namespace wimbly

@@ -6,8 +6,10 @@
 #include "engine/App.h"
 #include "engine/data/Preferences.h"
 #include "engine/i18n/Localization.h"
+#include "framework/ZuKey.h"
 #include "framework/ZuNativeHelper.h"
 #include "framework/ZuStats.h"
+#include "framework/ZuTechUtil.h"
 #include "services/ZuBackdoor.h"
 
 namespace wimbly {
@@ -17,12 +19,6 @@ namespace {
 constexpr std::string_view kTitleTerm = "Alert_DataCorruptedTitleText";
 constexpr std::string_view kMessageTerm = "Alert_DataCorruptedMessageText";
 constexpr std::string_view kOkTerm = "Alert_OkButtonText";
-
-bool ShowThroughHelper(ZuNativeHelper* helper, const std::string& title,
-                       const std::string& message, const std::string& ok) {
-    helper->ShowAlert(title, message, ok, {});
-    return true;
-}
 
 }  // namespace
 
@@ -64,12 +60,18 @@ void ZuDatastore::NoteAccess(double startedMs, const std::string& name, bool isW
 }
 
 void ZuDatastore::Load(Slot& slot) {
+    if (!initialised_) {
+        // Not cached, so that the first use after Init reads the file into this same object
+        // instead of a save putting the defaults over the player's data.
+        log::Warning("[ZuDatastore] {} asked for before Init", slot.name);
+        slot.Reset();
+        return;
+    }
     const double started = LogEnabled ? NowMs() : 0;
-    if (!initialised_) log::Warning("[ZuDatastore] {} asked for before Init", slot.name);
     const auto path = PathOf(slot.name);
     std::error_code ec;
     bool damaged = false;
-    if (!initialised_ || !std::filesystem::exists(path, ec)) {
+    if (!std::filesystem::exists(path, ec)) {
         // Reaches its file with the next save.
         slot.Reset();
     } else if (auto text = ReadFile(path); !text) {
@@ -135,7 +137,7 @@ void ZuDatastore::SaveGameDbToDisk() {
 }
 
 Routine ZuDatastore::DelayToSaveGameDBToDisk() {
-    co_await Seconds(SaveGameDBToDiskDelayBySecond);
+    co_await Seconds(ZuKey::SaveGameDBToDiskDelayBySecond);
     GameDb();
     SaveModelToDisk<wimbly::GameDb>();
     // Cleared whatever the write did, so that a failed write does not block every later save.
@@ -230,8 +232,8 @@ void ZuDatastore::_OnApplicationPause(bool pauseStatus) {
 }
 
 void ZuDatastore::RaiseDamagedAlert() {
-    if (IsShowDecryptErrorAlert) return;
-    IsShowDecryptErrorAlert = true;
+    if (ZuTechUtil::IsShowDecryptErrorAlert) return;
+    ZuTechUtil::IsShowDecryptErrorAlert = true;
     // Models are first read during start-up, before the native helper and the language are
     // there; the alert waits for them and goes out from the first frame that has both.
     alertPending_ = true;
@@ -249,8 +251,8 @@ bool ZuDatastore::DeliverDamagedAlert() {
     alertPending_ = false;
     if (alertOverride)
         alertOverride(*title, *message, *ok);
-    else if (!ShowThroughHelper(helper, *title, *message, *ok))
-        log::Warning("[ZuDatastore] {}: {}", *title, *message);
+    else
+        helper->ShowAlert(*title, *message, *ok, {});
     return true;
 }
 

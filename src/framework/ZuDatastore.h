@@ -27,21 +27,23 @@ namespace wimbly {
 class ZuDatastore : public Singleton<ZuDatastore> {
 public:
     static constexpr std::string_view kTypeName = "ZuDatastore";
-    static constexpr float SaveGameDBToDiskDelayBySecond = 3.0f;
     static constexpr std::string_view kFolderName = "Datastores";
 
     ZuDatastore() = default;
 
     bool LogEnabled = false;
 
-    // Takes the folder from the device's data folder; reads nothing and creates nothing.
+    // Takes the folder from the device's data folder; reads nothing and creates nothing. Before
+    // it no file is read or written: a model asked for then holds its defaults, is not cached,
+    // and is filled from its file (in place) on the first use after Init.
     void Init();
     bool IsInitialised() const { return initialised_; }
     const std::filesystem::path& DsDirectory() const { return directory_; }
     std::filesystem::path PathOf(std::string_view modelName) const;
 
     wimbly::GameDb& GameDb() { return GetModel<wimbly::GameDb>(); }
-    // One write 3 s of game time after the first request; requests meanwhile add nothing.
+    // One write ZuKey::SaveGameDBToDiskDelayBySecond (3 s) of game time after the first request;
+    // requests meanwhile add nothing.
     void SaveGameDbToDisk();
     // Writes now. A deferred save already waiting still writes when its time comes.
     void SaveGameDbToDiskImmediately();
@@ -83,8 +85,6 @@ public:
     // Raised after __DeleteAllModelsFromDisk.
     Event<> onAllModelsDeletedDelegate;
 
-    // Set once the data-damaged alert has been raised in this run.
-    static inline bool IsShowDecryptErrorAlert = false;
     // Where the data-damaged alert goes instead of the native helper's alert (tests use it):
     // title, message, button.
     static inline std::function<void(const std::string&, const std::string&, const std::string&)>

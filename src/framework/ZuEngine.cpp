@@ -52,6 +52,8 @@ void ZuRoot::Awake() {
 }
 
 void ZuEngine::InitPlugins() {
+    // The hub is there before any step (the root component has filled it already).
+    Zu::Fill();
     ZuKeyUtil::Init();
     EnableAllLogs(ZuKey::EnableTechLogs);
     Guarded([&] { ZuDatastoreInit(); });
@@ -190,6 +192,11 @@ void ZuEngine::OnApplicationPause(bool pauseStatus) {
         Zu::RateUs->_OnApplicationPause(pauseStatus);
         Zu::Upgrade->_OnApplicationPause(pauseStatus);
     }
+}
+
+void ZuEngine::OnDestroy() {
+    if (Zu::Engine == this) Zu::Clear();
+    Singleton<ZuEngine>::OnDestroy();
 }
 
 void ZuEngine::PopulateBackdoorButtons() {

@@ -41,6 +41,8 @@ public:
     void ZuAdMgrInit() {}
 
     void OnApplicationPause(bool pauseStatus) override;
+    // The hub's fields point into this world; they are emptied with it.
+    void OnDestroy() override;
     void PopulateBackdoorButtons();
     void ZuBackdoor_OnRemoteConfigRefreshed(bool isNewVersion);
 

@@ -322,7 +322,8 @@ Routine ZuEngineRez::RestoreAction() {
         isRestoring = true;
         if (auto* iap = Singleton<ZuIap>::Instance())
             iap->RestoreProduct(name, !Contains(name, "_ad"));
-        co_await Until([this] { return !isRestoring; });
+        auto restored = [this] { return !isRestoring; };
+        co_await Until(restored);
     }
     isAllRestore = false;
     isRestoring = false;

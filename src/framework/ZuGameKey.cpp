@@ -4,6 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "framework/ZuDatastore.h"
+#include "game/GM.h"
+#include "game/GameMgr.h"
+#include "game/StageData.h"
+
 namespace wimbly {
 
 bool ZuGameKey::IsOldUser(std::string_view userVersionHistory,
@@ -23,7 +28,7 @@ bool ZuGameKey::IsOldUser(std::string_view userVersionHistory,
 }
 
 int ZuGameKey::GeniusTimeLimitFor(const PlayerFacts& facts) {
-    if (!IsOldUser(facts.userVersionHistory, {"6.0", "5."})) return 120;
+    if (!IsOldUser(facts.userVersionHistory, {"6.0", "5."})) return kNewPlayerTimeLimitMinutes;
     // Clamped first: a damaged record must not make the conversion undefined.
     const double seconds =
         std::isfinite(facts.startNewRulePassedTimeInSecond)
@@ -35,8 +40,20 @@ int ZuGameKey::GeniusTimeLimitFor(const PlayerFacts& facts) {
     return static_cast<int>(n - n % 10 + 10);
 }
 
+ZuGameKey::PlayerFacts ZuGameKey::CurrentPlayerFacts() {
+    PlayerFacts facts;
+    facts.totalStageNum = StageData::Table().TotalStageNum();
+    ZuDatastore* datastore = World::CurrentOrNull() ? Singleton<ZuDatastore>::Instance() : nullptr;
+    if (!datastore || !datastore->IsInitialised()) return facts;
+    const GameDb& db = datastore->GameDb();
+    facts.userVersionHistory = db.userVersionHistory;
+    facts.startNewRulePassedTimeInSecond = db.startNewRulePassedTimeInSecond;
+    if (const GameMgr* game = GM::GameMgr()) facts.curStageNum = game->CurStageNum;
+    return facts;
+}
+
 int ZuGameKey::GeniusTimeLimitInMinute() {
-    return GeniusTimeLimitFor(ReadPlayerFacts ? ReadPlayerFacts() : PlayerFacts{});
+    return GeniusTimeLimitFor(ReadPlayerFacts ? ReadPlayerFacts() : CurrentPlayerFacts());
 }
 
 }  // namespace wimbly

@@ -25,11 +25,16 @@ public:
         int totalStageNum = 0;
         int curStageNum = 0;
     };
-    // Reads those facts; the player record's owner sets it once the record exists. Until then
-    // every player counts as new.
+    // The facts as they stand: the datastore's player record, the order table and the game
+    // manager's progress. Before the datastore has its folder no record can be read, and the
+    // player counts as new (reading then would cache an empty record in place of the file).
+    static PlayerFacts CurrentPlayerFacts();
+    // Takes the place of CurrentPlayerFacts when set; tests use it.
     static inline std::function<PlayerFacts()> ReadPlayerFacts;
 
-    // The play-time limit in minutes.
+    // The limit of a player who never ran an old version.
+    static constexpr int kNewPlayerTimeLimitMinutes = 120;
+    // The play-time limit in minutes, from the current facts.
     static int GeniusTimeLimitInMinute();
     static int GeniusTimeLimitFor(const PlayerFacts& facts);
     // Whether the history names any version that started with one of the prefixes; a plain

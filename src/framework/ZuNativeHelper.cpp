@@ -10,6 +10,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/widgets/Overlays.h"
 #include "framework/ZuKey.h"
+#include "framework/ZuKeyUtil.h"
 #include "services/ZuBackdoor.h"
 
 namespace wimbly {
@@ -154,7 +155,8 @@ void ZuNativeHelper::DeliverDismissal(int buttonIndex) {
 }
 
 Routine ZuNativeHelper::ShowHeldAlerts() {
-    co_await Until([this] { return ReadyForAlerts(); });
+    auto ready = [this] { return ReadyForAlerts(); };
+    co_await Until(ready);
     std::vector<HeldAlert> held = std::move(m_held);
     m_held.clear();
     for (HeldAlert& alert : held) Show(std::move(alert));
@@ -196,6 +198,16 @@ bool ZuNativeHelper::IsPackageName(std::string_view name) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.') return false;
     }
     return true;
+}
+
+std::string ZuNativeHelper::DeepLinkTestPage() {
+    // The page lies on the maker's server, beside its API; no user, query or fragment of the
+    // configured address is carried over.
+    const std::string address = ZuKeyUtil::Redact(ZuKey::ZuServerApiPath);
+    const size_t scheme = address.find("://");
+    if (scheme == std::string::npos || scheme + 3 >= address.size()) return {};
+    const std::string origin = address.substr(0, address.find('/', scheme + 3));
+    return origin + "/testdeeplink.html?deeplink=" + ZuKey::DeepLinkScheme;
 }
 
 bool ZuNativeHelper::OpenUrl(const std::string& url) {
@@ -396,10 +408,15 @@ void ZuNativeHelper::_RegisterBackdoor() {
     });
     backdoor->AddSpacing();
     backdoor->AddButton("Open Device AppStore", [this] {
-        // This build's own page; the configuration names the package once it is filled.
-        OpenDeviceAppStore({}, ZuKey::AndroidPackageName.empty()
-                                   ? std::string("com.quillfern.wimble")
-                                   : ZuKey::AndroidPackageName);
+        OpenDeviceAppStore(
+            {}, ZuKey::AppVersion == "1.0" ? std::string(kSiblingPackage) : ZuKey::BundleId);
+    });
+    backdoor->AddButton("Deeplink Test", [this] {
+        const std::string page = DeepLinkTestPage();
+        if (page.empty())
+            log::Warning("[ZuNativeHelper] :: Deeplink Test needs the server's address");
+        else
+            OpenUrl(page);
     });
     backdoor->AddButton("Detect App Installed (Gritty2)", [this, backdoor] {
         const bool installed = DetectApp(kSiblingDeepLink, kSiblingPackage);

@@ -74,6 +74,9 @@ public:
     bool OpenUrl(const std::string& url);
     // The web address a link opens as, or nothing when it may not be opened.
     static std::optional<std::string> WebAddressOf(std::string_view url);
+    // The maker's deep-link test page on the server of ZuKey::ZuServerApiPath, asked to open
+    // this game's scheme; empty without a server address.
+    static std::string DeepLinkTestPage();
     // Letters, digits, "_" and "." only, so that a name can never be a path, option or command.
     static bool IsPackageName(std::string_view name);
 

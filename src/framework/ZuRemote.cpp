@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/App.h"
+#include "framework/ZuGameKey.h"
 #include "framework/ZuKey.h"
 #include "platform/net/HttpForms.h"
 #include "services/ZuBackdoor.h"
@@ -16,13 +17,6 @@ namespace {
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
-}
-
-// A value of the build configuration, or the settings file's when the configuration has none.
-std::string ConfiguredOr(const std::string& value, std::string_view setting) {
-    if (!value.empty()) return value;
-    if (App* app = App::CurrentOrNull()) return app->GetSettings().Get(setting);
-    return {};
 }
 
 Network* CurrentNetwork(World& world) {
@@ -48,22 +42,28 @@ void Caught(Action action) {
     }
 }
 
+// The defaults, built when first needed. Should the player record not be readable, the limit of
+// a new player stands in the record.
+std::shared_ptr<const RemoteConfig> MakeDefaults() {
+    try {
+        return std::make_shared<const RemoteConfig>();
+    } catch (...) {
+        return std::make_shared<const RemoteConfig>(ZuGameKey::kNewPlayerTimeLimitMinutes);
+    }
+}
+
 }  // namespace
 
 const RemoteConfig& ZuRemote::Config() {
     if (ZuRemote* remote = Singleton<ZuRemote>::Instance()) {
         if (remote->m_config) return *remote->m_config;
+        // Before Init, or after it failed: the defaults, made for this run's record.
+        if (!remote->m_defaults) remote->m_defaults = MakeDefaults();
+        return *remote->m_defaults;
     }
-    // Built once, on first need. Should the player record not be readable yet, the limit of a
-    // new player does.
-    static const RemoteConfig defaults = [] {
-        try {
-            return RemoteConfig();
-        } catch (...) {
-            return RemoteConfig(remote_defaults::kNewPlayerTimeLimitMinutes);
-        }
-    }();
-    return defaults;
+    // No world at all: nothing to read a record from.
+    static const RemoteConfig detached(ZuGameKey::kNewPlayerTimeLimitMinutes);
+    return detached;
 }
 
 void ZuRemote::SetConfig(RemoteConfig config) {
@@ -79,9 +79,8 @@ std::string ZuRemote::Describe(const RemoteConfig& config) const {
 void ZuRemote::Init(const std::string& remoteKey, const std::string& serverApiPath) {
     PersistentPath = GetWorld().GetPlatform().device.DataFolder() / "ZuRemote";
     ConfigFilePath = PersistentPath / "RemoteConfig.xml";
-    m_key = ConfiguredOr(remoteKey, "ZuRemoteKey");
-    if (m_key.empty()) m_key = remote_defaults::kSku;
-    m_serverApiPath = ConfiguredOr(serverApiPath, "ZuServerApiPath");
+    m_key = remoteKey;
+    m_serverApiPath = serverApiPath;
     while (!m_serverApiPath.empty() && m_serverApiPath.back() == '/') m_serverApiPath.pop_back();
     m_initCompleted = false;
     try {
@@ -179,15 +178,16 @@ Routine ZuRemote::DownloadAndLoadConfig(bool isLive) {
         FormEncode({{"key", std::string(RemoteConfigKeyPrefix) + m_key},
                     {"environment", std::string(isLive ? ConfigSourceLive : ConfigSourceStaging)}});
     request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
-    const std::string apiKey = ConfiguredOr(ZuKey::ZuServerApiKey, "ZuServerApiKey");
-    if (!apiKey.empty()) request.headers.emplace_back("api_key", apiKey);
+    if (!ZuKey::ZuServerApiKey.empty())
+        request.headers.emplace_back("api_key", ZuKey::ZuServerApiKey);
     request.sensitiveHeaders = {"api_key"};
     request.timeoutSeconds = kRequestTimeoutSeconds;
     if (LogEnabled)
         log::Info("[ZuRemote] :: Starting to download config.\nURL=[ {} ]\n", request.url);
 
     std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld())->Send(request);
-    co_await Until([transfer] { return transfer->isDone; });
+    auto arrived = [transfer] { return transfer->isDone; };
+    co_await Until(arrived);
     m_isDownloading = false;
     Caught([&] { TakeReply(transfer->reply); });
 }

@@ -39,7 +39,8 @@ public:
     bool LogEnabled = false;
 
     // Loads the stored record or the defaults, fixes the refresh interval and downloads when due.
-    // An empty key or address falls back to the settings file's "ZuRemoteKey" / "ZuServerApiPath".
+    // Start-up passes ZuKey::ZuRemoteKey and ZuKey::ZuServerApiPath; with no address nothing is
+    // sent. The request's API key is ZuKey::ZuServerApiKey.
     void Init(const std::string& remoteKey, const std::string& serverApiPath);
     // The current record; the built-in defaults before Init has loaded one, or when it failed.
     static const RemoteConfig& Config();
@@ -84,6 +85,8 @@ private:
 
     int m_downloadConfigOnlyAfterXHours = 4;
     std::shared_ptr<const RemoteConfig> m_config, m_previous;
+    // What Config() gives while there is no current record.
+    std::shared_ptr<const RemoteConfig> m_defaults;
     std::string m_key;
     std::string m_serverApiPath;
     bool m_initCompleted = false;

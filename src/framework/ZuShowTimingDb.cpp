@@ -1,7 +1,6 @@
 #include "framework/ZuShowTimingDb.h"
 
-#include <memory>
-
+#include "base/Log.h"
 #include "engine/World.h"
 #include "framework/ZuDatastore.h"
 
@@ -9,31 +8,19 @@ namespace wimbly {
 
 namespace {
 
-// The datastore keeps the model; until it serves models this run keeps one of its own in memory.
-template <class Store>
-ZuShowTimingDb* ModelOf(Store* store) {
-    if constexpr (requires { store->template GetModel<ZuShowTimingDb>(); }) {
-        if (store) return &store->template GetModel<ZuShowTimingDb>();
-    }
-    return nullptr;
-}
-
-template <class Store>
-void SaveTo(Store* store) {
-    if constexpr (requires { store->template SaveModelToDisk<ZuShowTimingDb>(); }) {
-        if (store) store->template SaveModelToDisk<ZuShowTimingDb>();
-    }
-}
-
+// The model is the datastore's; it is looked up again only for a new world.
 struct Kept {
     uint64_t world = 0;
     ZuShowTimingDb* db = nullptr;
-    std::unique_ptr<ZuShowTimingDb> own;
 };
 
 Kept& KeptModel() {
     static Kept kept;
     return kept;
+}
+
+ZuDatastore* Store() {
+    return World::CurrentOrNull() ? Singleton<ZuDatastore>::Instance() : nullptr;
 }
 
 }  // namespace
@@ -43,12 +30,16 @@ ZuShowTimingDb& ZuShowTimingDb::Db() {
     World* world = World::CurrentOrNull();
     const uint64_t id = world ? world->Id() : 0;
     if (kept.db && kept.world == id) return *kept.db;
-    kept = Kept{id, nullptr, nullptr};
-    kept.db = world ? ModelOf(Singleton<ZuDatastore>::Instance()) : nullptr;
-    if (!kept.db) {
-        kept.own = std::make_unique<ZuShowTimingDb>();
-        kept.db = kept.own.get();
+    ZuDatastore* store = Store();
+    if (!store) {
+        // No world, or one that is ending: nothing can be kept, so nothing is due either way.
+        log::Warning("[ZuShowTimingDb] :: no datastore; show-timing records are not kept");
+        static ZuShowTimingDb detached;
+        detached = ZuShowTimingDb();
+        kept = Kept{};
+        return detached;
     }
+    kept = Kept{id, &store->GetModel<ZuShowTimingDb>()};
     if (kept.db->dbSchemaVersion < AppDbSchemaVersion) {
         kept.db->dbSchemaVersion = AppDbSchemaVersion;
         Save();
@@ -57,7 +48,7 @@ ZuShowTimingDb& ZuShowTimingDb::Db() {
 }
 
 void ZuShowTimingDb::Save() {
-    if (World::CurrentOrNull()) SaveTo(Singleton<ZuDatastore>::Instance());
+    if (ZuDatastore* store = Store()) store->SaveModelToDisk<ZuShowTimingDb>();
 }
 
 ShowTimingData& ZuShowTimingDb::GetData(const std::string& identifier) {

@@ -88,7 +88,8 @@ Routine ZuSplashAnimationEvents::LoadSceneAsync(int level) {
         operation->isDone = true;
         co_return;
     }
-    co_await Until([operation] { return operation->allowSceneActivation; });
+    auto activationAllowed = [operation] { return operation->allowSceneActivation; };
+    co_await Until(activationAllowed);
     if (Object* scene = operation->scene.Get()) {
         // The splash stays in front of the scene that wakes behind it.
         scene->SetParent(nullptr);

@@ -35,19 +35,6 @@ std::string NewGuid() {
            hex.substr(16, 4) + "-" + hex.substr(20, 12);
 }
 
-template <class K = ZuKey>
-std::string VersionOfBuild() {
-    if constexpr (requires { K::AppVersion; })
-        return std::string(K::AppVersion);
-    else
-        return "6.3";
-}
-
-template <class K = ZuKeyUtil>
-void PrintConstants() {
-    if constexpr (requires { K::_PrintZuConstant(); }) K::_PrintZuConstant();
-}
-
 }  // namespace
 
 ZuStatsDb::ZuStatsDb()
@@ -68,7 +55,7 @@ int ZuStatsDb::accumAppTimeInMinutesRounded() const {
 }
 
 std::string ZuStats::AppVersion() {
-    return VersionOfBuild();
+    return ZuKey::AppVersion;
 }
 
 void ZuStats::Init() {
@@ -152,7 +139,7 @@ void ZuStats::PrintStats() {
 }
 
 void ZuStats::_PrintZuConstant() {
-    PrintConstants();
+    ZuKeyUtil::_PrintZuConstant();
     if (auto* backdoor = Singleton<ZuBackdoor>::Instance())
         backdoor->SetStatus("Zu Constants printed on log. See log.");
 }

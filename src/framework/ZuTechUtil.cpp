@@ -71,19 +71,6 @@ std::optional<std::vector<T>> ParseList(std::optional<std::string_view> value,
     return list;
 }
 
-// App time is the statistics' clock; until they count it, it reads 0.
-template <class Stats>
-int AppTimeOf() {
-    if constexpr (requires { Stats::AppTimeInSeconds(); }) {
-        return Stats::AppTimeInSeconds();
-    } else if constexpr (requires(Stats & stats) { stats.AppTimeInSeconds(); }) {
-        Stats* stats = World::CurrentOrNull() ? Singleton<Stats>::Instance() : nullptr;
-        return stats ? stats->AppTimeInSeconds() : 0;
-    } else {
-        return 0;
-    }
-}
-
 }  // namespace
 
 std::optional<std::vector<int>> ZuTechUtil::ConvertStringtoIntArray(
@@ -112,12 +99,12 @@ std::optional<std::vector<std::string>> ZuTechUtil::ConvertStringtoStringArray(
 bool ZuTechUtil::CheckTimeInSecondsReached(std::optional<std::string_view> showTimingString,
                                            const std::string& identifier, bool showLog) {
     const ShowTimingData record = ZuShowTimingDb::GetData(identifier);
-    return __ProcessTimingString(showTimingString, identifier, AppTimeOf<ZuStats>(),
+    return __ProcessTimingString(showTimingString, identifier, ZuStats::AppTimeInSeconds(),
                                  record.lastShowTime, record.showCount, showLog);
 }
 
 void ZuTechUtil::SetTimeInSecondsReached(const std::string& identifier) {
-    ZuShowTimingDb::SaveData(identifier, AppTimeOf<ZuStats>());
+    ZuShowTimingDb::SaveData(identifier, ZuStats::AppTimeInSeconds());
 }
 
 bool ZuTechUtil::__ProcessTimingString(std::optional<std::string_view> showTimingString,

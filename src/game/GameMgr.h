@@ -5,19 +5,37 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "game/ABTesting.h"
 
 namespace wimbly {
 
 struct Camera;
-class ABTesting;
+struct GameDb;
+class Audios;
+class BaseScene;
+class SceneMgr;
+class StageScene;
 struct TestingVariable;
 
 // The game manager: every change of screen, the start of each stage, revive, rewind and the
 // step to the next level; coins, lives, the play timer and the economy values; the pause and
 // blur counters. One lives in the game scene for the whole run.
+//
+// `GoTo...` replaces every screen, `PopUp...` lays one over the others and `Close...` hides one.
+// `CurStageNum` is the progress (saved); `num` is the level on screen, which differs from it only
+// while a lower level is replayed.
 class GameMgr : public Component {
 public:
+    GameMgr() = default;
+
+    void Bind(Binder& b) override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
     // ---- Start-up, navigation and play ----
     void Init();
     void GoToHomeScene();
@@ -76,20 +94,33 @@ public:
     void RefreshTotalCoinText();
     void SpendCoinAnimation(int spendCoinValue);
     void ShowNoCoinAlert(const std::string& item);
+    void LoginEarnCoins(bool isNeedRefresh);
     int ClueCostCoin();
     int SolutionCostCoin();
     void LoadLifeNum();
     void SetLoseLifeData();
+    void SetReviveData();
     void StartTimer();
     void EndTimer();
     void SetDailyBonusTime();
     void ReloadVideoCount();
+    int PassTimeIntervals();
+    void ShowNoVideoAlert();
     int curIq();
     int TestingSetIdx();
-    TestingVariable& testingVariable();
+    const TestingVariable& testingVariable();
+
+    // The coins a keyed change moves; 0 for a key that the tables do not hold.
+    int EarnAmountOf(const std::string& key);
+    int SpendAmountOf(const std::string& key);
+
+    // The player record: the live one once Init has run, else the datastore's.
+    static GameDb* Db();
 
     // ---- State ----
     int Lives = 5;
+    ABTesting abTesting;
+    Ref<wimbly::Audios> Audios;
     int CurStageNum = 0;
     int DailyBonusTime = 0;
     float TimerStartTime = 0;
@@ -109,6 +140,23 @@ public:
     std::vector<int> TimingReminderInSecondArray;
     Event<> onApplicationPauseComplete;
     int num = 1;
+
+    // The cameras the screens draw with: the play screen and its pop-ups with the main camera,
+    // the screens over the blurred background with the top one.
+    Camera* MainCamera();
+    Camera* BlurCamera();
+    // The main camera's blur while blurCount is above 0, in screen pixels.
+    static constexpr float kBlurPixels = 12;
+
+private:
+    SceneMgr* Scenes();
+    StageScene* Stage();
+    BaseScene* Show(const std::string& screen, Camera* camera);
+    BaseScene* GoTo(const std::string& screen, Camera* camera);
+    void Close(const std::string& screen);
+    void PlaySfx(const std::string& clip);
+    void RegisterPlayProbes();
+    Routine Unload();
 };
 
 }  // namespace wimbly

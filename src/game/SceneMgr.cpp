@@ -11,9 +11,10 @@ namespace wimbly {
 
 namespace {
 
-BaseScene* OfType(const std::vector<Ref<BaseScene>>& scenes, std::type_index type) {
+// Exactly the class of that name: a subclass registers a name of its own.
+BaseScene* OfName(const std::vector<Ref<BaseScene>>& scenes, const std::string& name) {
     for (const auto& scene : scenes) {
-        if (scene && std::type_index(typeid(*scene.Get())) == type) return scene.Get();
+        if (scene && ComponentTypes::NameOf(typeid(*scene.Get())) == name) return scene.Get();
     }
     return nullptr;
 }
@@ -29,16 +30,29 @@ Canvas* CanvasOf(BaseScene& scene) {
     return scene.m_canvas ? scene.m_canvas->GetInChildren<Canvas>(true) : nullptr;
 }
 
-}  // namespace
-
-BaseScene* SceneMgr::Get(std::type_index type) {
-    std::erase_if(m_scenes, [](const Ref<BaseScene>& scene) { return !scene; });
-    if (BaseScene* scene = OfType(m_scenes, type)) return scene;
-    return Load(type);
+// The first T on an object that the template left active, whatever its parents are now.
+template <class T>
+T* ActiveInTemplate(Object& object) {
+    if (!object.ActiveSelf()) return nullptr;
+    if (T* found = object.Get<T>()) return found;
+    for (const auto& child : object.Children()) {
+        if (child->IsDestroying()) continue;
+        if (T* found = ActiveInTemplate<T>(*child)) return found;
+    }
+    return nullptr;
 }
 
-BaseScene* SceneMgr::Load(std::type_index type) {
-    const std::string name = ComponentTypes::NameOf(type);
+}  // namespace
+
+BaseScene* SceneMgr::Get(const std::string& name) {
+    std::erase_if(m_scenes, [](const Ref<BaseScene>& scene) { return !scene; });
+    if (name.empty()) return nullptr;
+    if (BaseScene* scene = OfName(m_scenes, name)) return scene;
+    return Load(name);
+}
+
+BaseScene* SceneMgr::Load(const std::string& name) {
+    if (name.empty()) return nullptr;
     const std::string path = "Prefabs/Scenes/" + name;
     log::Info("{}", path);
     auto* templates = Templates::CurrentOrNull();
@@ -49,7 +63,10 @@ BaseScene* SceneMgr::Load(std::type_index type) {
     std::vector<Canvas*> canvases;
     root->GetAllInChildren(canvases, true);
     if (!canvases.empty()) canvases.front()->SetCamera(&GetWorld().MainCamera());
-    BaseScene* scene = root->GetInChildren<BaseScene>();
+    // Active objects only, as the template has them; while the registry itself is still waking
+    // (the game scene starts the game from its first wake), the whole instance reads inactive.
+    BaseScene* scene = root->ActiveInHierarchy() ? root->GetInChildren<BaseScene>()
+                                                 : ActiveInTemplate<BaseScene>(*root);
     if (!scene) {
         log::Error("{} holds no screen", path);
         GetWorld().Destroy(*root);
@@ -60,16 +77,16 @@ BaseScene* SceneMgr::Load(std::type_index type) {
     return scene;
 }
 
-BaseScene* SceneMgr::Show(std::type_index type, Camera* camera) {
-    BaseScene* scene = Get(type);
+BaseScene* SceneMgr::Show(const std::string& name, Camera* camera) {
+    BaseScene* scene = Get(name);
     if (!scene) return nullptr;
     scene->SetViewActive(true);
     if (Canvas* canvas = CanvasOf(*scene)) canvas->SetCamera(camera);
     return scene;
 }
 
-void SceneMgr::Close(std::type_index type) {
-    BaseScene* scene = Get(type);
+void SceneMgr::Close(const std::string& name) {
+    BaseScene* scene = Get(name);
     if (!scene) return;
     scene->SetViewActive(false);
     if (!scene->IsKeepInscene()) Release(*scene);

@@ -1,6 +1,8 @@
 #include "game/StageData.h"
 
 #include "framework/ZuDatastore.h"
+#include "game/GM.h"
+#include "game/GameMgr.h"
 
 namespace wimbly {
 
@@ -44,6 +46,16 @@ GameDb::Stage* StageData::Get(int curStageNum) {
         db = &datastore->GameDb();
     }
     return Get(*db, curStageNum);
+}
+
+GameDb::Stage* StageData::Get() {
+    const GameMgr* game = GM::GameMgr();
+    return game ? Get(game->CurStageNum) : nullptr;
+}
+
+GameDb::Stage* StageData::CustomSetCurr() {
+    const GameMgr* game = GM::GameMgr();
+    return game ? Set(game->GetNum()) : nullptr;
 }
 
 }  // namespace wimbly

@@ -12,8 +12,14 @@ namespace wimbly {
 class StageData {
 public:
     struct StageSetting {
+        static constexpr std::string_view kModelName = "StageSetting";
         std::string sku = "000";
         int order = 0;
+        template <class V>
+        void Visit(V& v) {
+            v("sku", sku);
+            v("order", order);
+        }
     };
     // One entry of the remote configuration's per-stage list.
     struct StageRemote {
@@ -46,6 +52,12 @@ public:
     static GameDb::Stage* CustomGet(int i) { return Get(i); }
     // The record to write to; the same as Get.
     static GameDb::Stage* Set(int curStageNum) { return Get(curStageNum); }
+    // The record of the progress, GameMgr::CurStageNum; null without a game manager.
+    static GameDb::Stage* Get();
+    static GameDb::Stage* SetCurr() { return Get(); }
+    // The record of the level being played, GameMgr::GetNum, which is lower than the progress
+    // while an earlier level is replayed; null without a game manager.
+    static GameDb::Stage* CustomSetCurr();
 };
 
 }  // namespace wimbly

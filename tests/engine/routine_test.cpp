@@ -44,6 +44,14 @@ public:
         co_await Inner(3);
         log.push_back("outer done");
     }
+    std::shared_ptr<int> held;
+    Routine AwaitsACondition() {
+        auto flag = std::make_shared<int>(0);
+        held = flag;
+        auto raised = [flag] { return *flag == 1; };
+        co_await Until(raised);
+        log.push_back("raised, held " + std::to_string(held.use_count()));
+    }
     Routine LandsWithTween() {
         ScaleTo(GetObject(), 2.f, 0.5f);
         co_await Seconds(0.5f);
@@ -95,6 +103,18 @@ TEST_F(RoutineTest, AwaitsAnotherRoutineToItsEnd) {
     t.Seconds(0.6);
     EXPECT_EQ(counter.log,
               (std::vector<std::string>{"outer", "inner 3", "inner done", "outer done"}));
+}
+
+TEST_F(RoutineTest, AConditionKeepsWhatItCapturesAlive) {
+    counter.StartRoutine(&Counter::AwaitsACondition);
+    t.Frames(2);
+    EXPECT_TRUE(counter.log.empty());
+    *counter.held = 1;
+    t.Frames(1);
+    // The routine's flag and its named condition, the wait's copy of that, and this one.
+    EXPECT_EQ(counter.log, (std::vector<std::string>{"raised, held 4"}));
+    t.Frames(1);
+    EXPECT_EQ(counter.held.use_count(), 1);
 }
 
 TEST_F(RoutineTest, ATweenLandsOnItsTargetBeforeAnEqualWaitResumes) {

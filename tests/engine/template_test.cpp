@@ -101,6 +101,24 @@ TEST_F(TemplateTest, MistakesNameTheFileAndLine) {
     EXPECT_NE(error.find("no template"), std::string::npos);
 }
 
+TEST_F(TemplateTest, TweensPlayOnDemandAndCallTheirHandler) {
+    Write("Pulse", R"X(<Canvas><Fruit rightAnsObject="m_apple"/>
+  <Image id="m_apple" picture="set:apple" size="100">
+    <Tween scale="1.6" time="0.4" ease="outBack" onComplete="AppleClick"/>
+  </Image></Canvas>)X");
+    std::string error;
+    Object* stage = templates->Instantiate("Prefabs/Pulse", nullptr, &error);
+    ASSERT_TRUE(stage) << error;
+    auto* player = stage->FindDeep("m_apple")->Get<TweenPlayer>();
+    ASSERT_TRUE(player);
+    t.Seconds(0.5);
+    EXPECT_FLOAT_EQ(stage->FindDeep("m_apple")->Scale().x, 1);
+    player->Play();
+    t.Seconds(0.5);
+    EXPECT_FLOAT_EQ(stage->FindDeep("m_apple")->Scale().x, 1.6f);
+    EXPECT_EQ(stage->Get<Fruit>()->calls, (std::vector<std::string>{"click"}));
+}
+
 TEST_F(TemplateTest, StylesAndIncludesKeepPartsInOnePlace) {
     Write("Styles", R"X(<Styles><Style name="big" size="500 100" color="orange"/></Styles>)X");
     Write("Part", R"X(<Image name="Part" style="big"><Text id="label" text="Go"/></Image>)X");

@@ -10,6 +10,7 @@
 #include "base/Files.h"
 #include "engine/App.h"
 #include "framework/ZuDatastore.h"
+#include "framework/ZuTechUtil.h"
 
 namespace wimbly::testing {
 
@@ -32,7 +33,7 @@ struct DataFixture {
     DataFixture() {
         device.assets = WIMBLY_ASSET_DIR;
         device.data = folder.Path();
-        ZuDatastore::IsShowDecryptErrorAlert = false;
+        ZuTechUtil::IsShowDecryptErrorAlert = false;
         ZuDatastore::alertOverride = [this](const std::string& title, const std::string& message,
                                             const std::string& button) {
             alerts.push_back({title, message, button});
@@ -42,13 +43,13 @@ struct DataFixture {
     ~DataFixture() {
         app.reset();
         ZuDatastore::alertOverride = nullptr;
-        ZuDatastore::IsShowDecryptErrorAlert = false;
+        ZuTechUtil::IsShowDecryptErrorAlert = false;
     }
 
     void Start() { app = std::make_unique<App>(platform, App::Options{}); }
     void Restart() {
         app.reset();
-        ZuDatastore::IsShowDecryptErrorAlert = false;
+        ZuTechUtil::IsShowDecryptErrorAlert = false;
         Start();
     }
     World& world() { return app->GetWorld(); }

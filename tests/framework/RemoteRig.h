@@ -9,13 +9,17 @@
 #include "../base/TempFolder.h"
 #include "../engine/FakePlatform.h"
 #include "engine/App.h"
+#include "framework/ZuKey.h"
+#include "framework/ZuKeyUtil.h"
+#include "framework/ZuRemote.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/net/CurlNetwork.h"
 
 namespace wimbly::testing {
 
 // A game's app on a headless phone with the real network, whose data folder outlives the app so
-// that a test can start it again as after a restart.
+// that a test can start it again as after a restart. The settings reach the build configuration
+// as at start-up, and are cleared again at the end.
 struct RemoteRig {
     TempFolder data;
     double clock = 0;
@@ -31,6 +35,17 @@ struct RemoteRig {
         App::Options options;
         options.settings = std::move(settings);
         app = std::make_unique<App>(platform, std::move(options));
+        ZuKeyUtil::Init();
+    }
+    ~RemoteRig() {
+        app.reset();
+        ZuKey::ClearSettings();
+    }
+    // The remote service's start-up step.
+    ZuRemote& InitRemote(const std::string& key = ZuKey::ZuRemoteKey) {
+        ZuRemote& remote = *Singleton<ZuRemote>::Instance();
+        remote.Init(key, ZuKey::ZuServerApiPath);
+        return remote;
     }
     World& GetWorld() { return app->GetWorld(); }
 

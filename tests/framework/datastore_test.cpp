@@ -86,6 +86,22 @@ TEST(ZuDatastore, FirstStartReadsDefaultsAndTheFirstSaveMakesTheFolderAndFile) {
     EXPECT_TRUE(t.alerts.empty());
 }
 
+// Nothing is read or written before Init; a model asked for early is filled from its file, in
+// place, on its first use after Init, and no save puts its defaults over the file.
+TEST(ZuDatastore, AModelAskedForBeforeInitIsReadAfterIt) {
+    DataFixture t;
+    t.Write("GameDb", "<GameDb><curStageNum>7</curStageNum></GameDb>");
+    ZuDatastore& store = *Singleton<ZuDatastore>::Instance();
+    GameDb& early = store.GameDb();
+    EXPECT_EQ(early.curStageNum, 0);
+    store.SaveAllModelsToDisk();
+    store._OnApplicationPause(true);
+    EXPECT_NE(t.Read("GameDb").find("<curStageNum>7</curStageNum>"), std::string::npos);
+    store.Init();
+    EXPECT_EQ(&store.GameDb(), &early);
+    EXPECT_EQ(early.curStageNum, 7);
+}
+
 TEST(ZuDatastore, ReadsOlderAndForeignFilesFieldByField) {
     DataFixture t;
     // UTF-8 bytes under a utf-16 declaration, a missing field, an unknown one, a bad number and a

@@ -4,6 +4,7 @@
 
 #include "../base/TempFolder.h"
 #include "../engine/FakePlatform.h"
+#include "DataFixture.h"
 #include "base/Log.h"
 #include "engine/App.h"
 #include "framework/ZuGameKey.h"
@@ -11,6 +12,7 @@
 #include "framework/ZuKey.h"
 #include "framework/ZuKeyUtil.h"
 #include "framework/ZuPlatform.h"
+#include "game/GameMgr.h"
 
 namespace wimbly {
 namespace {
@@ -137,12 +139,28 @@ TEST(ZuGameKey, GeniusTimeLimit) {
         EXPECT_EQ(ZuGameKey::GeniusTimeLimitFor(facts), c.minutes)
             << c.history << " " << c.passedSeconds << " " << c.curStage;
     }
-    // Before the player record can say anything the player counts as new.
-    ZuGameKey::ReadPlayerFacts = nullptr;
-    EXPECT_EQ(ZuGameKey::GeniusTimeLimitInMinute(), 120);
     // A plain substring test, as stored records have always been read.
     EXPECT_TRUE(ZuGameKey::IsOldUser("16.0,", {"6.0"}));
     EXPECT_FALSE(ZuGameKey::IsOldUser("6.1,6.3,", {"6.0", "5."}));
+}
+
+// The limit reads the stored record, the order table and the game manager's progress.
+TEST(ZuGameKey, GeniusTimeLimitReadsThePlayerRecord) {
+    testing::DataFixture f;
+    f.Write("GameDb",
+            "<GameDb><userVersionHistory>6.0,6.3,</userVersionHistory>"
+            "<startNewRulePassedTimeInSecond>125</startNewRulePassedTimeInSecond></GameDb>");
+    // The datastore has no folder yet: the player counts as new, and nothing empty is cached
+    // in place of the file.
+    ZuDatastore& store = *Singleton<ZuDatastore>::Instance();
+    EXPECT_EQ(ZuGameKey::GeniusTimeLimitInMinute(), 120);
+    store.Init();
+    EXPECT_EQ(ZuGameKey::GeniusTimeLimitInMinute(), 60);  // 50 + 2 - 0
+    GameMgr& game = f.world().Create("GameMgr").Add<GameMgr>();
+    game.CurStageNum = 13;
+    EXPECT_EQ(ZuGameKey::GeniusTimeLimitInMinute(), 40);  // 50 + 2 - 13
+    store.GameDb().userVersionHistory = "6.3,";
+    EXPECT_EQ(ZuGameKey::GeniusTimeLimitInMinute(), 120);
 }
 
 TEST(ZuGameUtil, ColoursAndOrdinals) {

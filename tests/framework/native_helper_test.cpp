@@ -8,6 +8,7 @@
 #include "base/Files.h"
 #include "engine/i18n/Localization.h"
 #include "engine/widgets/Overlays.h"
+#include "framework/ZuKey.h"
 #include "framework/ZuNativeHelper.h"
 
 namespace wimbly {
@@ -207,6 +208,24 @@ TEST(ZuNativeHelper, OnlyWebAndStoreLinksOpen) {
         else
             EXPECT_TRUE(rig.device.links.empty()) << c.url;
     }
+}
+
+// The panel's deep-link test page is on the configured server, without what its address may
+// carry beyond the host.
+TEST(ZuNativeHelper, TheDeepLinkTestPageIsOnTheServer) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"api.example.org/api/v4", ""},
+        {"https://api.example.org/api/v4",
+         "https://api.example.org/testdeeplink.html?deeplink=comquillfernwimble"},
+        {"http://user:secret@127.0.0.1:8080/api/v4?k=1",
+         "http://127.0.0.1:8080/testdeeplink.html?deeplink=comquillfernwimble"},
+    };
+    for (const auto& [server, page] : cases) {
+        ZuKey::ZuServerApiPath = server;
+        EXPECT_EQ(ZuNativeHelper::DeepLinkTestPage(), page) << server;
+    }
+    ZuKey::ZuServerApiPath.clear();
 }
 
 TEST(ZuNativeHelper, TheStoreHookFiresOnceOnTheReturn) {

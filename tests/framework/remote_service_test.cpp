@@ -8,6 +8,7 @@
 #include "RemoteRig.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "framework/ZuGameKey.h"
 #include "framework/ZuKey.h"
 #include "framework/ZuRemote.h"
 
@@ -41,7 +42,7 @@ std::string Stored() {
 // Starts the app and the service, and waits for any download that starts.
 void StartRemote(RemoteRig& rig, Settings settings) {
     rig.Start(std::move(settings));
-    Remote().Init("", "");
+    rig.InitRemote();
     ASSERT_TRUE(rig.StepUntil([] { return !Remote().IsDownloading(); }));
 }
 
@@ -59,7 +60,7 @@ TEST(ZuRemote, AServedConfigurationTakesEffectAndSurvivesARestart) {
     std::vector<bool> events;
     Remote().onRemoteConfigRefreshedDelegate.Subscribe(
         [&](bool isNew) { events.push_back(isNew); });
-    Remote().Init("", "");
+    rig.InitRemote();
     // The defaults are in force at once, while the first download runs.
     EXPECT_EQ(ZuRemote::Config().ConfigSource, "local");
     EXPECT_TRUE(Remote().IsDownloading());
@@ -77,7 +78,7 @@ TEST(ZuRemote, AServedConfigurationTakesEffectAndSurvivesARestart) {
     // A restart within the refresh interval reads the stored copy and sends nothing.
     AgeStoredCopy(rig, 1);
     rig.Start(SettingsFor(server));
-    Remote().Init("", "");
+    rig.InitRemote();
     EXPECT_FALSE(Remote().IsDownloading());
     EXPECT_EQ(ZuRemote::Config().ConfigVersion, 3);
     EXPECT_EQ(ZuRemote::Config().ConfigSource, "live");
@@ -131,7 +132,7 @@ TEST(ZuRemote, AHugeRefreshIntervalMeansNeverDue) {
     StartRemote(rig, SettingsFor(server));
     AgeStoredCopy(rig, 24 * 365 * 50);
     rig.Start(SettingsFor(server));
-    Remote().Init("", "");
+    rig.InitRemote();
     EXPECT_FALSE(Remote().IsDownloading());
     EXPECT_EQ(server.Hits("/config"), 1);
 }
@@ -140,32 +141,34 @@ TEST(ZuRemote, FailuresKeepTheRecordAndTheFile) {
     const std::string previous = "<RemoteConfig><ConfigVersion>2</ConfigVersion></RemoteConfig>";
     struct Case {
         const char* name;
-        std::function<void(StandInServer&, Settings&)> arrange;
+        std::function<void(StandInServer&, Settings&, std::string& key)> arrange;
         int hits;  // requests the server should have seen
     };
     const Case cases[] = {
-        {"no address", [](StandInServer&, Settings& s) { s = {}; }, 0},
+        {"no address", [](StandInServer&, Settings& s, std::string&) { s = {}; }, 0},
         {"dead server",
-         [](StandInServer& server, Settings& s) {
+         [](StandInServer& server, Settings& s, std::string&) {
              s.Set("ZuServerApiPath", server.BaseAddress());
              server.Stop();
          },
          0},
         {"not a web address",
-         [](StandInServer& server, Settings& s) {
+         [](StandInServer& server, Settings& s, std::string&) {
              s.Set("ZuServerApiPath", "file:///etc" + std::to_string(server.Port()));
          },
          0},
-        {"unknown key", [](StandInServer&, Settings& s) { s.Set("ZuRemoteKey", "someone_else"); },
+        {"unknown key", [](StandInServer&, Settings&, std::string& key) { key = "someone_else"; },
          1},
-        {"garbage", [](StandInServer& server, Settings&) { server.SetRemoteConfig("abc"); }, 1},
+        {"garbage",
+         [](StandInServer& server, Settings&, std::string&) { server.SetRemoteConfig("abc"); }, 1},
         {"a word for a number",
-         [](StandInServer& server, Settings&) {
+         [](StandInServer& server, Settings&, std::string&) {
              server.SetRemoteConfig(
                  "<RemoteConfig><ConfigVersion>x</ConfigVersion></RemoteConfig>");
          },
          1},
-        {"wrong key", [](StandInServer&, Settings& s) { s.Set("ZuServerApiKey", "guess"); }, 1},
+        {"wrong key",
+         [](StandInServer&, Settings& s, std::string&) { s.Set("ZuServerApiKey", "guess"); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,13 +177,14 @@ TEST(ZuRemote, FailuresKeepTheRecordAndTheFile) {
         RemoteRig rig;
         ASSERT_TRUE(WriteFileAtomically(rig.data / "ZuRemote" / "RemoteConfig.xml", previous));
         Settings settings = SettingsFor(server);
-        c.arrange(server, settings);
+        std::string key = ZuKey::ZuRemoteKey;
+        c.arrange(server, settings, key);
         rig.Start(settings);
         int events = 0;
         Remote().onRemoteConfigRefreshedDelegate.Subscribe([&](bool) { ++events; });
         rig.device.SetUtcSeconds(*ModificationTime(rig.data / "ZuRemote" / "RemoteConfig.xml") +
                                  5 * 3600);
-        Remote().Init("", "");
+        rig.InitRemote(key);
         ASSERT_TRUE(rig.StepUntil([] { return !Remote().IsDownloading(); }));
         EXPECT_EQ(Remote().LastOutcome(), ZuRemote::Outcome::Failed);
         EXPECT_EQ(ZuRemote::Config().ConfigVersion, 2);
@@ -216,7 +220,7 @@ TEST(ZuRemote, AFailedWriteKeepsTheNewRecordInUse) {
     rig.Start(SettingsFor(server));
     int events = 0;
     Remote().onRemoteConfigRefreshedDelegate.Subscribe([&](bool) { ++events; });
-    Remote().Init("", "");
+    rig.InitRemote();
     ASSERT_TRUE(rig.StepUntil([] { return !Remote().IsDownloading(); }));
     EXPECT_EQ(Remote().LastOutcome(), ZuRemote::Outcome::NotSaved);
     EXPECT_EQ(ZuRemote::Config().ConfigVersion, 3);
@@ -227,11 +231,14 @@ TEST(ZuRemote, AFailedWriteKeepsTheNewRecordInUse) {
 TEST(ZuRemote, AFailedInitLeavesTheDefaultsInForce) {
     RemoteRig rig;
     rig.Start();
-    remote_defaults::geniusTimeLimitInMinute = []() -> int {
+    ZuGameKey::ReadPlayerFacts = []() -> ZuGameKey::PlayerFacts {
         throw std::runtime_error("no player record");
     };
-    Remote().Init("", "");
-    remote_defaults::geniusTimeLimitInMinute = nullptr;
+    rig.InitRemote();
+    EXPECT_FALSE(Remote().InitCompleted());
+    // The defaults stand even while the record cannot be read, with a new player's limit.
+    EXPECT_EQ(ZuRemote::Config().TotalTimeLimitMinutes, 120);
+    ZuGameKey::ReadPlayerFacts = nullptr;
     EXPECT_FALSE(Remote().InitCompleted());
     EXPECT_FALSE(Remote().DownloadLiveConfigIfNeeded());
     const RemoteConfig& config = ZuRemote::Config();

@@ -86,8 +86,7 @@ TEST(WimblyServer, ServesAGivenConfigurationToTheGameWithTheSettingsItWrote) {
 
     testing::RemoteRig rig;
     rig.Start(*settings);
-    auto& remote = *Singleton<ZuRemote>::Instance();
-    remote.Init("", "");
+    auto& remote = rig.InitRemote();
     ASSERT_TRUE(rig.StepUntil([&] { return !remote.IsDownloading(); }));
     EXPECT_EQ(ZuRemote::Config().ConfigVersion, 42);
     EXPECT_EQ(ReadFile(ZuRemote::ConfigFilePath).value_or(""), served);

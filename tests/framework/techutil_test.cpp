@@ -5,8 +5,10 @@
 #include <locale>
 
 #include "../engine/FakePlatform.h"
+#include "DataFixture.h"
 #include "base/Log.h"
 #include "framework/ZuShowTimingDb.h"
+#include "framework/ZuStats.h"
 #include "framework/ZuTechUtil.h"
 
 namespace wimbly {
@@ -116,24 +118,52 @@ TEST(ShowTiming, ServerIntervalsDoNotWrapRound) {
     EXPECT_TRUE(ZuTechUtil::__ProcessTimingString("{2147483647}", "p", INT_MAX, 0, 0, false));
 }
 
-TEST(ShowTiming, RecordsArePerIdentifierAndMadeOnFirstAsk) {
-    testing::TestWorld t;
+TEST(ShowTiming, RecordsArePerIdentifierMadeOnFirstAskAndKeptByTheDatastore) {
+    testing::DataFixture f;
+    f.Store();
     ZuShowTimingDb& db = ZuShowTimingDb::Db();
+    EXPECT_EQ(&db, &f.Store().GetModel<ZuShowTimingDb>());
     EXPECT_EQ(db.dbSchemaVersion, ZuShowTimingDb::AppDbSchemaVersion);
-    const size_t before = db.dataList.size();
+    // A new model is saved on its first use, raised to this program's schema.
+    EXPECT_NE(f.Read("ZuShowTimingDb").find("<dbSchemaVersion>1</dbSchemaVersion>"),
+              std::string::npos);
     EXPECT_FALSE(ZuTechUtil::CheckTimeInSecondsReached("{600}", "CrossSellAd", false));
-    ASSERT_EQ(db.dataList.size(), before + 1);
+    ASSERT_EQ(db.dataList.size(), 1u);
     EXPECT_EQ(db.dataList.back().identifier, "CrossSellAd");
     EXPECT_EQ(db.dataList.back().showCount, 0);
+    // Made and saved even though the answer was no.
+    EXPECT_NE(f.Read("ZuShowTimingDb").find("CrossSellAd"), std::string::npos);
 
     EXPECT_TRUE(ZuTechUtil::CheckTimeInSecondsReached("{0,600}", "RateUs", false));
     ZuTechUtil::SetTimeInSecondsReached("RateUs");
     ZuTechUtil::SetTimeInSecondsReached("RateUs");
     EXPECT_EQ(ZuShowTimingDb::GetData("RateUs").showCount, 2);
     EXPECT_EQ(ZuShowTimingDb::GetData("rateus").showCount, 0);
-    EXPECT_EQ(db.dataList.size(), before + 3);
+    EXPECT_EQ(db.dataList.size(), 3u);
     // Two shows used the whole list, so no third is due.
     EXPECT_FALSE(ZuTechUtil::CheckTimeInSecondsReached("{0,600}", "RateUs", false));
+
+    // The next run reads the records back from the file.
+    f.Restart();
+    f.Store();
+    EXPECT_EQ(ZuShowTimingDb::Db().dataList.size(), 3u);
+    EXPECT_EQ(ZuShowTimingDb::GetData("RateUs").showCount, 2);
+    EXPECT_FALSE(ZuTechUtil::CheckTimeInSecondsReached("{0,600}", "RateUs", false));
+}
+
+// The rule's clock is the statistics' app time.
+TEST(ShowTiming, CountsInAppTime) {
+    testing::DataFixture f;
+    f.Store();
+    Singleton<ZuStats>::Instance()->Init();
+    EXPECT_FALSE(ZuTechUtil::CheckTimeInSecondsReached("{2,-1}", "Prompt", false));
+    f.Seconds(2.1);
+    EXPECT_TRUE(ZuTechUtil::CheckTimeInSecondsReached("{2,-1}", "Prompt", false));
+    ZuTechUtil::SetTimeInSecondsReached("Prompt");
+    EXPECT_EQ(ZuShowTimingDb::GetData("Prompt").lastShowTime, 2);
+    EXPECT_FALSE(ZuTechUtil::CheckTimeInSecondsReached("{2,-1}", "Prompt", false));
+    f.Seconds(2);
+    EXPECT_TRUE(ZuTechUtil::CheckTimeInSecondsReached("{2,-1}", "Prompt", false));
 }
 
 struct Sample {

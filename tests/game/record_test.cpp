@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "../engine/FakePlatform.h"
 #include "engine/data/Xml.h"
 #include "game/ABTesting.h"
+#include "game/GM.h"
 #include "game/GameDb.h"
+#include "game/GameMgr.h"
 #include "game/StageData.h"
 
 namespace wimbly {
@@ -53,6 +56,28 @@ TEST(StageData, LooksUpRecordsByOrder) {
     // The first record of an order wins.
     db.stages[5].order = 3;
     EXPECT_EQ(StageData::Get(db, 3)->sku, "081");
+}
+
+// The progress and the level being played come from the game manager; they differ while a lower
+// level is replayed.
+TEST(StageData, LooksUpTheProgressAndTheLevelBeingPlayed) {
+    testing::TestWorld t;
+    GameDb db = RecordFromTable();
+    GameDb::instance = &db;
+    EXPECT_EQ(StageData::Get(), nullptr);  // no game manager
+    EXPECT_EQ(StageData::CustomSetCurr(), nullptr);
+    GameMgr& game = t.world.Create("GameMgr").Add<GameMgr>();
+    game.CurStageNum = 20;
+    game.SetNum(5);
+    ASSERT_TRUE(StageData::Get());
+    EXPECT_EQ(StageData::Get()->sku, "00011");
+    EXPECT_EQ(StageData::SetCurr(), StageData::Get());
+    ASSERT_TRUE(StageData::CustomSetCurr());
+    EXPECT_EQ(StageData::CustomSetCurr()->sku, "021");
+    game.CurStageNum = 51;  // all passed
+    EXPECT_EQ(StageData::Get(), nullptr);
+    EXPECT_EQ(&GM::StageData(), &StageData::Table());
+    GameDb::instance = nullptr;
 }
 
 TEST(ABTesting, SetZeroIsUsedForEveryIndexThatNamesNoSet) {

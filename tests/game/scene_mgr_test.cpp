@@ -30,10 +30,10 @@ public:
 };
 using ScreenA = TestScreen<1>;
 using ScreenB = TestScreen<2>;
-using TotalCoinScene = TestScreen<3>;
+using FakeTotalCoinScene = TestScreen<3>;
 [[maybe_unused]] const bool registered = ComponentTypes::Add<ScreenA>("ScreenA") &&
                                          ComponentTypes::Add<ScreenB>("ScreenB") &&
-                                         ComponentTypes::Add<TotalCoinScene>("TotalCoinScene");
+                                         ComponentTypes::Add<FakeTotalCoinScene>("FakeTotalCoinScene");
 
 struct SceneMgrTest : ::testing::Test {
     TestWorld t;
@@ -46,7 +46,7 @@ struct SceneMgrTest : ::testing::Test {
         std::filesystem::create_directories(assets / "Prefabs/Scenes");
         Screen("ScreenA", 5);
         Screen("ScreenB", 5);
-        Screen("TotalCoinScene", 50);
+        Screen("FakeTotalCoinScene", 50);
         templates = std::make_unique<Templates>(t.world, assets);
         registry = &t.world.Create("SceneMgr").Add<SceneMgr>();
         t.world.Create("Back").Add<AndroidBackBtn>();
@@ -87,7 +87,7 @@ TEST_F(SceneMgrTest, ShowsOncePinsAndReleases) {
 TEST_F(SceneMgrTest, BackKeyGoesToTheTopmostScreenSkippingTheCoinCounter) {
     registry->PopUpScene<ScreenA>(&t.world.MainCamera());
     registry->PopUpScene<ScreenB>(&t.world.MainCamera());
-    registry->PopUpScene<TotalCoinScene>(&t.world.MainCamera());
+    registry->PopUpScene<FakeTotalCoinScene>(&t.world.MainCamera());
     t.Frames(1);
     Log::Lines().clear();
     t.device.Back();

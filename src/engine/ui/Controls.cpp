@@ -58,6 +58,22 @@ void Button::Raise() {
     }
 }
 
+void TweenPlayer::Bind(Binder& b) {
+    b.Field("move", move);
+    b.Field("size", size);
+    b.Field("scale", scale);
+    b.Field("rotate", rotate);
+    b.Field("fade", fade);
+    b.Field("time", time);
+    b.Field("delay", delay);
+    b.Field("loops", loops);
+    b.Field("ease", ease);
+    b.Field("loopType", loopType);
+    b.Field("playOnStart", playOnStart);
+    // onComplete names a handler; the template loader binds it.
+    b.Field("onComplete", onCompleteHandler_);
+}
+
 void TweenPlayer::Start() {
     if (playOnStart) Play();
 }

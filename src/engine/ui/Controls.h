@@ -76,6 +76,7 @@ private:
     void TakeAttributes();
     std::string moveText_, sizeText_, scaleText_, rotateText_, fadeText_;
     std::vector<Tween> running_;
+    std::string onCompleteHandler_;
 };
 
 }  // namespace wimbly

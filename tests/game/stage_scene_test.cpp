@@ -1,0 +1,449 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "../base/TempFolder.h"
+#include "../engine/FakePlatform.h"
+#include "engine/App.h"
+#include "engine/Object.h"
+#include "engine/PlayHooks.h"
+#include "engine/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "framework/ZuDatastore.h"
+#include "framework/ZuNativeHelper.h"
+#include "game/GameMgr.h"
+#include "game/SceneMgr.h"
+#include "game/StageData.h"
+#include "game/StageScene.h"
+#include "play/Player.h"
+#include "play/Script.h"
+
+namespace wimbly {
+namespace {
+
+using testing::TempFolder;
+
+// A stage that counts what the play screen asks of it, and answers when told.
+class ProbeStage : public BaseStage {
+public:
+    void PrepareView() override { ++prepared; }
+    void StartStage() override {
+        BaseStage::StartStage();
+        ++started;
+    }
+    void ShowExplain() override { ++explained; }
+    void Bind(Binder& b) override {
+        BaseStage::Bind(b);
+        b.Handler("Right", &ProbeStage::Right);
+        b.Handler("Wrong", &ProbeStage::Wrong);
+    }
+    void Right() { AnswerRight(); }
+    void Wrong(PointerEvent& data) { AnswerWrong(data); }
+    int prepared = 0, started = 0, explained = 0;
+};
+[[maybe_unused]] const bool registered = ComponentTypes::Add<ProbeStage>("ProbeStage");
+
+constexpr const char* kProbeStage = R"(<Object name="StageT01">
+  <ProbeStage/>
+  <Object id="m_view" stretch="all" active="false">
+    <Text term="Stage_ClueText" fontSize="96" color="ink" pos="0 700" size="1000 200"/>
+  </Object>
+</Object>)";
+
+struct PlayScreenTest : ::testing::Test {
+    TempFolder assets, data;
+    testing::FakeDisplay display;
+    testing::FakeDevice device;
+    testing::SilentAudio audio;
+    testing::OfflineNetwork network;
+    Platform platform{device, display, audio, network};
+    std::unique_ptr<App> app;
+    GameMgr* game = nullptr;
+    StageScene* screen = nullptr;
+    GameDb* db = nullptr;
+    struct Alert {
+        std::string title, message, negative, positive;
+        std::function<void(int)> dismissed;
+    };
+    std::vector<Alert> alerts;
+
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const fs::path source = WIMBLY_ASSET_DIR;
+        for (const char* part : {"Prefabs", "texts"})
+            fs::copy(source / part, assets.Path() / part, fs::copy_options::recursive);
+        fs::create_directories(assets.Path() / "Prefabs/Stages");
+        std::ofstream(assets.Path() / "Prefabs/Stages/StageT01.xml") << kProbeStage;
+        // The fake display knows every picture the templates name.
+        const std::regex picture("picture=\"([^\"]+)\"");
+        for (const auto& entry : fs::recursive_directory_iterator(assets.Path() / "Prefabs")) {
+            std::stringstream text;
+            text << std::ifstream(entry.path()).rdbuf();
+            const std::string xml = text.str();
+            for (std::sregex_iterator it(xml.begin(), xml.end(), picture), end; it != end; ++it)
+                display.pictures[(*it)[1]] = {100, 100};
+        }
+        device.assets = assets.Path();
+        device.data = data.Path();
+        NativeSurface::Installed().showAlert =
+            [this](const std::string& title, const std::string& message,
+                   const std::string& negative, const std::string& positive,
+                   std::function<void(int)> dismissed) {
+                alerts.push_back({title, message, negative, positive, std::move(dismissed)});
+            };
+        app = std::make_unique<App>(platform, App::Options{});
+        World& world = app->GetWorld();
+        auto& registry = world.Create("SceneMgr").Add<SceneMgr>();
+        game = &world.Create("GameMgr").Add<GameMgr>();
+        auto* store = ZuDatastore::Instance();
+        store->Init();
+        ZuNativeHelper::Instance()->Init();
+        db = &store->GameDb();
+        db->stages.clear();
+        for (int order = 0; order <= StageData::Table().TotalStageNum(); ++order) {
+            GameDb::Stage record;
+            record.order = order;
+            record.sku = "T01";
+            db->stages.push_back(record);
+        }
+        GameDb::instance = db;
+        screen = registry.GetScene<StageScene>();
+        ASSERT_TRUE(screen);
+        screen->SetKeepInScene(true);
+        Frames(1);
+    }
+    void TearDown() override {
+        NativeSurface::Installed().showAlert = nullptr;
+        GameDb::instance = nullptr;
+        app.reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) app->GetWorld().Step();
+    }
+    void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+    // Progress, highest stage and the level played, then the stage of the progress prepared.
+    void PrepareAt(int progress, int highest) {
+        game->CurStageNum = progress;
+        db->curStageNum = progress;
+        db->highestStageNum = highest;
+        screen->PrepareStageView();
+    }
+    ProbeStage* Stage() { return dynamic_cast<ProbeStage*>(screen->CurStage()); }
+    static bool Shown(const Ref<Object>& object) { return object && object->ActiveInHierarchy(); }
+};
+
+TEST_F(PlayScreenTest, PreparesTheStageOfTheProgressAndMakesItTheLevelPlayed) {
+    game->SetNum(7);  // a replayed level, left over
+    PrepareAt(3, 3);
+    ASSERT_TRUE(Stage());
+    EXPECT_EQ(Stage()->prepared, 1);
+    EXPECT_TRUE(Shown(Stage()->m_view));
+    EXPECT_EQ(Stage()->GetObject().Parent(), screen->StagePanel.Get());
+    EXPECT_EQ(game->GetNum(), 3);
+    EXPECT_TRUE(Shown(screen->HeaderGroup));
+    EXPECT_TRUE(Shown(screen->FooterGroup));
+    EXPECT_TRUE(screen->IsViewActive());
+
+    // The teaser plays without header and footer.
+    screen->CloseAllStage();
+    PrepareAt(0, 3);
+    EXPECT_FALSE(Shown(screen->HeaderGroup));
+    EXPECT_FALSE(Shown(screen->FooterGroup));
+
+    // A level past the progress is never loaded: the progress is.
+    screen->CloseAllStage();
+    game->CurStageNum = 2;
+    screen->PrepareStageViewAsPerLevel(5);
+    EXPECT_EQ(game->GetNum(), 2);
+    screen->CloseAllStage();
+    screen->PrepareStageViewAsPerLevel(1);
+    EXPECT_EQ(game->GetNum(), 1);
+    EXPECT_EQ(game->CurStageNum, 2);
+}
+
+TEST_F(PlayScreenTest, WithoutAStageToPlayNothingStartsAndAMissingTemplateSaysSo) {
+    // All passed: nothing is loaded, and play, the back key and the checker find no record.
+    PrepareAt(StageData::Table().TotalStageNum() + 1, 51);
+    EXPECT_FALSE(screen->CurStage());
+    screen->Play();
+    screen->OnBackBtnClick();
+    Seconds(0.5);
+    EXPECT_TRUE(alerts.empty());
+
+    db->stages[4].sku = "NoSuchStage";
+    PrepareAt(4, 4);
+    EXPECT_FALSE(screen->CurStage());
+    EXPECT_EQ(screen->MissingStageSku(), "NoSuchStage");
+    screen->Play();
+    Frames(1);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].message.find("NoSuchStage"), std::string::npos);
+}
+
+TEST_F(PlayScreenTest, ARightAnswerMarksBurstsExplainsAndGivesItsPauseBack) {
+    PrepareAt(3, 3);
+    screen->Play();
+    Frames(1);
+    ProbeStage* stage = Stage();
+    ASSERT_TRUE(stage);
+    stage->AnswerRight();
+    EXPECT_EQ(PlayHooks::Answers()(), std::optional<std::string>("right"));
+    EXPECT_TRUE(stage->IsGameOver());
+    EXPECT_TRUE(game->IsPausing());
+    Seconds(0.5);
+    EXPECT_TRUE(Shown(screen->RightImage));
+    Seconds(1);
+    EXPECT_TRUE(Shown(screen->CompleteParticles));
+    Seconds(1.6);
+    EXPECT_FALSE(Shown(screen->RightImage));
+    Seconds(1);
+    EXPECT_TRUE(Shown(screen->QuickPassGroup));
+    EXPECT_EQ(stage->explained, 1);
+    // A tap on the bar ends it at once.
+    screen->OnQuickPassPanelClick();
+    Seconds(0.3);
+    EXPECT_FALSE(Shown(screen->QuickPassGroup));
+    // The record of the stage passed: the order before the progress it left.
+    EXPECT_TRUE(db->stages[game->CurStageNum - 1].isSolved);
+    EXPECT_FALSE(game->IsPausing());
+    // The quick-pass text gave the footer back (the idle checker holds it at 4).
+    EXPECT_GT(screen->CurrentAnimationPriority, 2);
+}
+
+TEST_F(PlayScreenTest, TheRightAnswerSequenceHoldsOnePauseHoweverItEnds) {
+    PrepareAt(3, 3);
+    screen->Play();
+    Frames(1);
+    screen->AnswerCorrect();
+    Seconds(1.5);
+    screen->AnswerCorrect();  // restarts the sequence
+    Seconds(0.5);
+    EXPECT_EQ(game->pauseCount, 1);
+    screen->StopRoutine(&StageScene::AnswerCorrectAnimation);
+    Frames(1);
+    EXPECT_EQ(game->pauseCount, 0);
+    // Untapped, the bar runs out by itself: about 4 s of marks and 2.5 s of bar.
+    screen->AnswerCorrect();
+    Seconds(7.5);
+    EXPECT_EQ(game->pauseCount, 0);
+    EXPECT_FALSE(Shown(screen->QuickPassGroup));
+}
+
+TEST_F(PlayScreenTest, AWrongAnswerMarksShakesAndRunsTheStagesCallbackOnce) {
+    PrepareAt(3, 3);
+    screen->Play();
+    Frames(1);
+    ProbeStage* stage = Stage();
+    ASSERT_TRUE(stage);
+    const Vec3 home = screen->StagePanel->LocalPosition();
+    int called = 0;
+    stage->AnswerWrong(Vec2(120, -340), [&] { ++called; });
+    EXPECT_EQ(PlayHooks::Answers()(), std::optional<std::string>("wrong"));
+    Frames(3);
+    EXPECT_TRUE(Shown(screen->WrongImage));
+    EXPECT_EQ(Vec2(screen->WrongImage->LocalPosition()), Vec2(120, -340));
+    EXPECT_NE(screen->StagePanel->LocalPosition(), home);
+    EXPECT_EQ(called, 0);
+    Seconds(0.2);
+    EXPECT_FALSE(Shown(screen->WrongImage));
+    EXPECT_TRUE(Shown(screen->SubOneText));
+    EXPECT_EQ(called, 1);
+    Seconds(0.5);
+    EXPECT_EQ(screen->StagePanel->LocalPosition(), home);
+    EXPECT_FALSE(stage->IsGameOver());
+
+    // A callback dies with the stage that gave it.
+    stage->AnswerWrong(Vec2(0), [&] { ++called; });
+    screen->CloseAllStage();
+    Seconds(0.5);
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(PlayScreenTest, StickersShowOnTheNewestStageForItemsNotYetUsed) {
+    struct Case {
+        int progress, highest;
+        bool usedClue, usedSolution, clue, solution;
+    } cases[] = {
+        {3, 3, false, false, true, true},
+        {3, 3, true, false, false, true},
+        {3, 3, true, true, false, false},
+        {3, 5, false, false, false, false},  // after a rewind
+    };
+    for (const Case& c : cases) {
+        screen->CloseAllStage();
+        db->stages[c.progress].hasUsedClue = c.usedClue;
+        db->stages[c.progress].hasUsedSolution = c.usedSolution;
+        PrepareAt(c.progress, c.highest);
+        EXPECT_EQ(Shown(screen->ClueGroup), c.clue) << c.progress << " " << c.highest;
+        EXPECT_EQ(Shown(screen->ClueBtn), c.clue);
+        EXPECT_EQ(Shown(screen->SolutionGroup), c.solution);
+    }
+}
+
+TEST_F(PlayScreenTest, ATapOnAStickerPeelsItAndFreesTheFooter) {
+    PrepareAt(3, 3);
+    screen->Play();
+    Frames(2);
+    const Vec2 at = testing::TestWorld::Screen(Vec2(screen->ClueBtn->WorldPosition()) *
+                                               Canvas::kUnitsPerWorldUnit);
+    device.Press(0, at);
+    Frames(1);
+    device.Release(0, at);
+    Frames(2);
+    EXPECT_EQ(screen->CurrentAnimationPriority, 1);
+    Seconds(0.3);
+    EXPECT_FALSE(Shown(screen->ClueGroup));
+    EXPECT_TRUE(Shown(screen->SolutionGroup));
+    EXPECT_NE(screen->CurrentAnimationPriority, 1);
+}
+
+TEST_F(PlayScreenTest, PrioritiesRefuseLowerOverlays) {
+    struct Case {
+        int holder, asked;
+        bool granted;
+    } cases[] = {{9, 4, true},  {4, 4, true}, {3, 4, false},
+                 {2, 3, false}, {3, 1, true}, {1, 2, false}};
+    for (const Case& c : cases) {
+        screen->CurrentAnimationPriority = c.holder;
+        EXPECT_EQ(screen->ShowAnimationsWithPriority(c.asked), c.granted)
+            << c.holder << " " << c.asked;
+        EXPECT_EQ(screen->CurrentAnimationPriority, c.granted ? c.asked : c.holder);
+    }
+}
+
+TEST_F(PlayScreenTest, AFriendMovesOnlyTheQuestionAndEndsWithTheEndingAlert) {
+    const int last = StageData::Table().TotalStageNum();
+    PrepareAt(last, last + 1);
+    screen->SetTestFriendsMode(true);
+    EXPECT_TRUE(Shown(screen->SelectStageGroup));
+    EXPECT_EQ(game->CurStageNum, 1);
+    // Past the last question allowed, the selector explains instead of loading.
+    db->highestStageNum = 2;
+    screen->NextStage();
+    Frames(1);
+    EXPECT_EQ(game->CurStageNum, 1);
+    EXPECT_TRUE(Shown(screen->SelectStageMessageImage));
+    screen->PreviousStage();
+    EXPECT_EQ(game->CurStageNum, 1);
+
+    // A friend who passes the last question of all meets the ending, not the all-done panel.
+    db->highestStageNum = last + 1;
+    game->CurStageNum = last;
+    screen->CloseAllStage();
+    screen->PrepareStageView();
+    screen->Play();
+    Frames(1);
+    screen->AnswerCorrect();
+    EXPECT_EQ(game->CurStageNum, last + 1);
+    EXPECT_EQ(db->curStageNum, last);  // the record is the player's
+    screen->OnQuickPassPanelClick();
+    Seconds(4.5);
+    EXPECT_FALSE(Shown(screen->all_levels_completed));
+    ASSERT_FALSE(alerts.empty());
+    EXPECT_NE(alerts.back().title.find(std::to_string(last + 1)), std::string::npos);
+    EXPECT_FALSE(game->IsPausing());
+}
+
+TEST_F(PlayScreenTest, TheCoinExtensionSaysWhatItCosts) {
+    PrepareAt(3, 3);
+    screen->ShowTimesUpSpendCoinToPlayAlert();
+    Frames(1);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].positive, "USE 150 COINS");
+    EXPECT_TRUE(screen->IsOverTime);
+    EXPECT_TRUE(Shown(screen->TotalCoinScenePanel));
+}
+
+// The play screen as the real display draws it, played by touch. The picture it takes is left at
+// $TMPDIR/wimbly-play-screen.png for looking at.
+TEST(PlayScreenLook, PlaysByTouchOnTheRealDisplay) {
+    namespace fs = std::filesystem;
+    TempFolder assets;
+    fs::copy(WIMBLY_BUILD_ASSET_DIR, assets.Path(), fs::copy_options::recursive);
+    fs::create_directories(assets.Path() / "Prefabs/Stages");
+    std::ofstream(assets.Path() / "Prefabs/Stages/StageT01.xml") << R"(<Object name="StageT01">
+  <ProbeStage/>
+  <Object id="m_view" stretch="all" active="false">
+    <Text term="Stage_ClueText" style="question" pos="0 760" size="1000 200"/>
+    <Image picture="set:strawberry" pos="-280 250" size="330"/>
+    <Image picture="set:watermelon" pos="280 250" size="330" onClick="Right"/>
+    <Image picture="set:banana" pos="-280 -250" size="330" onDown="Wrong"/>
+    <Image picture="set:red-apple" pos="280 -250" size="330" onDown="Wrong"/>
+  </Object>
+</Object>)";
+    std::ofstream(assets.Path() / "Prefabs/Scenes/PlayScreenTest.xml")
+        << R"(<Object name="Game"><SceneMgr/><Object name="Manager"><GameMgr/></Object></Object>)";
+    play::Player::Setup setup;
+    setup.assetFolder = assets.Path();
+    setup.firstScene = "Prefabs/Scenes/PlayScreenTest";
+    play::Player player(std::move(setup));
+    std::string error;
+    ASSERT_TRUE(player.Start(&error)) << error;
+
+    World& world = player.GetWorld();
+    auto* game = world.FindComponent<GameMgr>();
+    auto* registry = world.FindComponent<SceneMgr>();
+    ASSERT_TRUE(game && registry);
+    ZuDatastore::Instance()->Init();
+    GameDb& db = ZuDatastore::Instance()->GameDb();
+    db.stages.clear();
+    for (int order = 0; order <= 5; ++order) {
+        GameDb::Stage record;
+        record.order = order;
+        record.sku = "T01";
+        db.stages.push_back(record);
+    }
+    db.highestStageNum = db.curStageNum = 2;
+    db.gameTimeInSecond = 3 * 60 + 20;
+    GameDb::instance = &db;
+    game->CurStageNum = 2;
+    StageScene* screen = registry->GetScene<StageScene>();
+    ASSERT_TRUE(screen);
+    screen->PrepareStageView();
+    screen->LevelNumber->SetText("Level 2");
+    screen->Play();
+
+    const fs::path folder = fs::temp_directory_path();
+    const std::string lines[] = {
+        "expect shown \"Clue Sticker\"",
+        "expect text \"TimeText\" \"3\"",
+        "shot " + (folder / "wimbly-play-screen.png").string(),
+        // A wrong answer: the mark where the finger was, then the label under the header.
+        "tap 280 -250",
+        "expect wrong",
+        "shot " + (folder / "wimbly-play-screen-wrong.png").string(),
+        "wait 0.4",
+        "expect shown \"SubOneText\"",
+        "wait 3",
+        // The solution sticker peels at a tap and stays off; the clue stays.
+        "tap \"Solution Sticker\"",
+        "wait 0.5",
+        "expect hidden \"Solution Sticker\"",
+        "expect shown \"Clue Sticker\"",
+        // The right answer: ring, burst, then the quick-pass bar, which a tap ends.
+        "tap 280 250",
+        "expect right",
+        "wait 1.5",
+        "expect shown \"CompleteParticles\"",
+        "shot " + (folder / "wimbly-play-screen-right.png").string(),
+        "wait 2.7",
+        "expect shown \"QuickPassTimerImage\"",
+        "shot " + (folder / "wimbly-play-screen-quickpass.png").string(),
+        "tap 0 -300",
+        "expect hidden \"QuickPassTimerImage\"",
+    };
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    auto script = play::Script::Parse(text, "look.play", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_TRUE(player.Run(*script, &error)) << error;
+    EXPECT_TRUE(fs::exists(folder / "wimbly-play-screen-quickpass.png"));
+    GameDb::instance = nullptr;
+}
+
+}  // namespace
+}  // namespace wimbly
