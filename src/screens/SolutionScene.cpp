@@ -136,7 +136,8 @@ SolutionStagePanel* SolutionScene::CurrentPanel() const {
 
 void SolutionScene::InstantiateSolutionAndPrepareView(int Num) {
     CloseAllSolution();
-    if (GameMgr* mgr = Mgr()) SetText(CostCoinValueImage->Child(0), std::to_string(mgr->SolutionCostCoin()));
+    if (GameMgr* mgr = Mgr())
+        SetText(CostCoinValueImage->Child(0), std::to_string(mgr->SolutionCostCoin()));
     LoadPanel(SkuAt(Num));
 }
 
@@ -284,13 +285,13 @@ void SolutionScene::ShowTicketRevealAlert() {
     auto* native = Singleton<ZuNativeHelper>::Instance();
     if (!native) return;
     Ref<SolutionScene> self(this);
-    native->ShowLocalizedAlert(
-        "Alert_RevealConfirmationText", "Alert_RevealSolutionTicketMessageText",
-        "Alert_NoThanksButtonText", "Alert_SureButtonText", [self](int button) {
-            if (button != 1 || !self) return;
-            self->StartRoutine(&SolutionScene::RevealHandOpenAnimation);
-            self->BuySolutionWithticketData();
-        });
+    native->ShowLocalizedAlert("Alert_RevealConfirmationText",
+                               "Alert_RevealSolutionTicketMessageText", "Alert_NoThanksButtonText",
+                               "Alert_SureButtonText", [self](int button) {
+                                   if (button != 1 || !self) return;
+                                   self->StartRoutine(&SolutionScene::RevealHandOpenAnimation);
+                                   self->BuySolutionWithticketData();
+                               });
 }
 
 Routine SolutionScene::RevealHandOpenAnimation() {

@@ -13,11 +13,11 @@
 #include "engine/ui/Graphic.h"
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
+#include "game/SceneMgr.h"
 #include "game/StageData.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "screens/ClueScene.h"
 #include "screens/SolutionScene.h"
-#include "game/SceneMgr.h"
-#include "platform/sdl/SdlDisplay.h"
 
 namespace wimbly {
 namespace {

@@ -93,7 +93,7 @@ TEST_F(RevealTest, EveryTemplateLoadsInEveryLanguage) {
     }
     for (const char* sku : {"0001", "017", "088"}) {
         for (const std::string& term : {std::string("Clue") + sku + "_ClueText",
-                                       std::string("Solution") + sku + "_SolutionText"})
+                                        std::string("Solution") + sku + "_SolutionText"})
             EXPECT_TRUE(texts.Has(term)) << term;
     }
     t.Frames(1);
@@ -118,6 +118,46 @@ TEST_F(RevealTest, AClueOpensLockedOnTheNewestLevelAndOpenOnceBought) {
     t.Seconds(1);
     EXPECT_FALSE(clue->LockClueGroup->ActiveSelf());
     EXPECT_TRUE(clue->okBtn->ActiveSelf());
+}
+
+// Both pop-ups charge 5 coins a level, only with the balance for it, and mark the level played.
+TEST_F(RevealTest, RevealsChargeFiveCoinsALevelAndMarkTheLevelPlayed) {
+    struct Case {
+        const char* what;
+        int balance;
+        bool bought;
+    };
+    const Case cases[] = {{"short", 14, false}, {"exact", 15, true}, {"plenty", 100, true}};
+    for (const Case& c : cases) {
+        for (bool clue : {true, false}) {
+            for (auto& stage : db.stages) stage.hasUsedClue = stage.hasUsedSolution = false;
+            db.totalCoinsEarned = c.balance;
+            db.totalCoinsSpent = 0;
+            At(3, 3, 3);
+            if (clue) {
+                auto* scene = screens->PopUpScene<ClueScene>(&t.world.MainCamera());
+                t.Seconds(1);
+                scene->OnRevealBtnDown();
+                t.Seconds(2);
+                EXPECT_EQ(StageData::Get(3)->hasUsedClue, c.bought) << c.what;
+                EXPECT_EQ(scene->ClueText->GetObject().ActiveSelf(), c.bought) << c.what;
+                screens->CloseScene<ClueScene>();
+            } else {
+                SolutionScene* scene = OpenSolution();
+                scene->OnRevealBtnDown();
+                t.Seconds(2);
+                EXPECT_EQ(StageData::Get(3)->hasUsedSolution, c.bought) << c.what;
+                EXPECT_EQ(scene->isSolutionLock, !c.bought) << c.what;
+                screens->CloseScene<SolutionScene>();
+            }
+            t.Frames(1);
+            EXPECT_EQ(db.TotalCoins(), c.bought ? c.balance - 15 : c.balance)
+                << c.what << (clue ? " clue" : " solution");
+        }
+    }
+    // Bought stays bought: the next opening is open.
+    SolutionScene* again = OpenSolution();
+    EXPECT_FALSE(again->isSolutionLock);
 }
 
 // A replayed level below the newest one is open and free, and leaves the newest record alone.

@@ -78,46 +78,7 @@ void TweenPlayer::Start() {
     if (playOnStart) Play();
 }
 
-void TweenPlayer::Bind(Binder& b) {
-    b.Field("move", moveText_);
-    b.Field("size", sizeText_);
-    b.Field("scale", scaleText_);
-    b.Field("rotate", rotateText_);
-    b.Field("fade", fadeText_);
-    b.Field("time", time);
-    b.Field("delay", delay);
-    b.Field("loops", loops);
-    b.Field("ease", ease);
-    b.Field("loopType", loopType);
-    b.Field("playOnStart", playOnStart);
-}
-
-void TweenPlayer::TakeAttributes() {
-    auto take = [](std::string& text, auto& target, auto value) {
-        if (text.empty()) return;
-        if (Binder::ParseInto(value)(text)) target = value;
-        text.clear();
-    };
-    take(moveText_, move, Vec2(0));
-    take(sizeText_, size, Vec2(0));
-    take(rotateText_, rotate, 0.f);
-    take(fadeText_, fade, 0.f);
-    if (!scaleText_.empty()) {
-        float single = 0;
-        Vec2 pair(0);
-        Vec3 triple(0);
-        if (Binder::ParseInto(single)(scaleText_))
-            scale = Vec3(single);
-        else if (Binder::ParseInto(pair)(scaleText_))
-            scale = Vec3(pair, 1);
-        else if (Binder::ParseInto(triple)(scaleText_))
-            scale = triple;
-        scaleText_.clear();
-    }
-}
-
 void TweenPlayer::Play() {
-    TakeAttributes();
     Stop();
     Object& object = GetObject();
     const Ease curve = ParseEase(ease).value_or(Ease::OutQuad);

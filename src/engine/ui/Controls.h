@@ -71,10 +71,6 @@ public:
     void OnDisable() override { Stop(); }
 
 private:
-    // Template attributes, read into the optional targets at the first play: `scale` takes one,
-    // two or three numbers.
-    void TakeAttributes();
-    std::string moveText_, sizeText_, scaleText_, rotateText_, fadeText_;
     std::vector<Tween> running_;
     std::string onCompleteHandler_;
 };

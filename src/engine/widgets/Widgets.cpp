@@ -1,7 +1,6 @@
 #include "engine/widgets/Widgets.h"
 
 #include "engine/Templates.h"
-#include "engine/ui/Controls.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/InputField.h"
@@ -16,7 +15,6 @@ void RegisterOverlayCards();
 
 void RegisterWidgets() {
     [[maybe_unused]] static const bool registered = [] {
-        ComponentTypes::Add<TweenPlayer>("TweenPlayer");
         ComponentTypes::Add<InputField>("InputField");
         ComponentTypes::Add<ScrollList>("ScrollList");
         ComponentTypes::Add<Particles>("Particles");
