@@ -66,8 +66,8 @@ void PresenceScene::OnViewDisable() {
 
 Routine PresenceScene::HideTalkFrame() {
     if (m_talkFrameImage) {
-        MoveAnchored(*m_talkFrameImage,
-                     {m_talkFrameImageIniPos.x, m_talkFrameImageIniPos.y - 200}, 0.25f)
+        MoveAnchored(*m_talkFrameImage, {m_talkFrameImageIniPos.x, m_talkFrameImageIniPos.y - 200},
+                     0.25f)
             .SetEase(Ease::OutSine);
     }
     co_await Seconds(0.25f);
@@ -198,7 +198,8 @@ void PauseScene::OnPrevSolutionBtnClick() {
 
 Routine PauseScene::ShowPauseSceneAnimation() {
     if (BackBtn) BackBtn->SetActive(true);
-    if (PauseBlackBgImage) FadeTo(PauseBlackBgImage->GetObject(), 0.8f, 0.4f).SetEase(Ease::InOutSine);
+    if (PauseBlackBgImage)
+        FadeTo(PauseBlackBgImage->GetObject(), 0.8f, 0.4f).SetEase(Ease::InOutSine);
     if (PauseBtnGroup) MoveAnchoredX(*PauseBtnGroup, 495, 0.4f).SetEase(Ease::InOutSine);
     co_await Seconds(0.4f);
 }

@@ -424,6 +424,10 @@ TEST(PlayScreenLook, PlaysByTouchOnTheRealDisplay) {
         "wait 0.5",
         "expect hidden \"Solution Sticker\"",
         "expect shown \"Clue Sticker\"",
+        // The peel opened the solution pop-up; its close button gives the stage back.
+        "expect shown \"Solution Card\"",
+        "tap \"Close Button\"",
+        "expect hidden \"Solution Card\"",
         // The right answer: ring, burst, then the quick-pass bar, which a tap ends.
         "tap 280 250",
         "expect right",

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../engine/FakePlatform.h"
+#include "engine/Templates.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "game/BaseStage.h"
+#include "game/GameDb.h"
+#include "game/GameMgr.h"
+#include "game/SceneMgr.h"
+#include "game/StageData.h"
+#include "panels/SolutionStagePanel.h"
+#include "screens/ClueScene.h"
+#include "screens/SolutionScene.h"
+#include "stages/SecondSetStage.h"
+
+namespace wimbly {
+namespace {
+
+using testing::TestWorld;
+namespace fs = std::filesystem;
+
+// The clue and solution pop-ups, the example stages and their panels on the real templates and
+// texts, with a game manager and a player record of our own.
+struct RevealTest : ::testing::Test {
+    TestWorld t;
+    Localization texts;
+    std::unique_ptr<Templates> templates;
+    GameDb db;
+    GameMgr* game = nullptr;
+    SceneMgr* screens = nullptr;
+
+    void SetUp() override {
+        const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
+        for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string name =
+                fs::relative(entry.path(), pictures).replace_extension().generic_string();
+            t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64,
+                                                                                             64};
+        }
+        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
+        Localization::SetCurrent(&texts);
+        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
+        for (const auto& row : StageData::Table().StagesSetting) {
+            GameDb::Stage stage;
+            stage.order = row.order;
+            stage.sku = row.sku;
+            db.stages.push_back(stage);
+        }
+        GameDb::instance = &db;
+        game = &t.world.Create("GameMgr").Add<GameMgr>();
+        screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
+    }
+    void TearDown() override {
+        GameDb::instance = nullptr;
+        Localization::SetCurrent(nullptr);
+    }
+    // The progress, the level on screen and the highest level reached.
+    void At(int progress, int level, int highest) {
+        game->CurStageNum = progress;
+        game->SetNum(level);
+        db.highestStageNum = highest;
+    }
+    SolutionScene* OpenSolution() {
+        auto* scene = screens->PopUpScene<SolutionScene>(&t.world.MainCamera());
+        t.Seconds(1);
+        return scene;
+    }
+    const std::string& PanelName(SolutionScene& scene) {
+        static const std::string none = "none";
+        return scene.CurrentPanel() ? scene.CurrentPanel()->GetObject().Name() : none;
+    }
+};
+
+TEST_F(RevealTest, EveryTemplateLoadsInEveryLanguage) {
+    for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        for (const char* path :
+             {"Prefabs/Scenes/ClueScene", "Prefabs/Scenes/SolutionScene",
+              "Prefabs/Stages/Stage0001", "Prefabs/Stages/Stage017", "Prefabs/Stages/Stage088",
+              "Prefabs/SolutionScene/SolutionPanel0001", "Prefabs/SolutionScene/SolutionPanel017",
+              "Prefabs/SolutionScene/SolutionPanel088"}) {
+            std::string error;
+            Object* made = templates->Instantiate(path, nullptr, &error);
+            EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
+            if (made) t.world.Destroy(*made);
+        }
+    }
+    for (const char* sku : {"0001", "017", "088"}) {
+        for (const std::string& term : {std::string("Clue") + sku + "_ClueText",
+                                        std::string("Solution") + sku + "_SolutionText"})
+            EXPECT_TRUE(texts.Has(term)) << term;
+    }
+    t.Frames(1);
+}
+
+TEST_F(RevealTest, AClueOpensLockedOnTheNewestLevelAndOpenOnceBought) {
+    At(1, 1, 1);
+    auto* clue = screens->PopUpScene<ClueScene>(&t.world.MainCamera());
+    ASSERT_TRUE(clue);
+    EXPECT_EQ(game->pauseCount, 1);
+    t.Seconds(1);
+    EXPECT_TRUE(clue->LockClueGroup->ActiveSelf());
+    EXPECT_FALSE(clue->ClueText->GetObject().ActiveSelf());
+    // The clue of the stage at the level played, whatever the progress.
+    EXPECT_EQ(clue->ClueText->GetText(), *texts.Get("Clue088_ClueText"));
+
+    StageData::Get(1)->hasUsedClue = true;
+    screens->CloseScene<ClueScene>();
+    t.Frames(1);
+    EXPECT_EQ(game->pauseCount, 0);
+    clue = screens->PopUpScene<ClueScene>(&t.world.MainCamera());
+    t.Seconds(1);
+    EXPECT_FALSE(clue->LockClueGroup->ActiveSelf());
+    EXPECT_TRUE(clue->okBtn->ActiveSelf());
+}
+
+// Both pop-ups charge 5 coins a level, only with the balance for it, and mark the level played.
+TEST_F(RevealTest, RevealsChargeFiveCoinsALevelAndMarkTheLevelPlayed) {
+    struct Case {
+        const char* what;
+        int balance;
+        bool bought;
+    };
+    const Case cases[] = {{"short", 14, false}, {"exact", 15, true}, {"plenty", 100, true}};
+    for (const Case& c : cases) {
+        for (bool clue : {true, false}) {
+            for (auto& stage : db.stages) stage.hasUsedClue = stage.hasUsedSolution = false;
+            db.totalCoinsEarned = c.balance;
+            db.totalCoinsSpent = 0;
+            At(3, 3, 3);
+            if (clue) {
+                auto* scene = screens->PopUpScene<ClueScene>(&t.world.MainCamera());
+                t.Seconds(1);
+                scene->OnRevealBtnDown();
+                t.Seconds(2);
+                EXPECT_EQ(StageData::Get(3)->hasUsedClue, c.bought) << c.what;
+                EXPECT_EQ(scene->ClueText->GetObject().ActiveSelf(), c.bought) << c.what;
+                screens->CloseScene<ClueScene>();
+            } else {
+                SolutionScene* scene = OpenSolution();
+                scene->OnRevealBtnDown();
+                t.Seconds(2);
+                EXPECT_EQ(StageData::Get(3)->hasUsedSolution, c.bought) << c.what;
+                EXPECT_EQ(scene->isSolutionLock, !c.bought) << c.what;
+                screens->CloseScene<SolutionScene>();
+            }
+            t.Frames(1);
+            EXPECT_EQ(db.TotalCoins(), c.bought ? c.balance - 15 : c.balance)
+                << c.what << (clue ? " clue" : " solution");
+        }
+    }
+    // Bought stays bought: the next opening is open.
+    SolutionScene* again = OpenSolution();
+    EXPECT_FALSE(again->isSolutionLock);
+}
+
+// A replayed level below the newest one is open and free, and leaves the newest record alone.
+TEST_F(RevealTest, AReplayedLevelIsOpenAndMarksNothingElse) {
+    At(5, 2, 5);
+    SolutionScene* solution = OpenSolution();
+    ASSERT_TRUE(solution);
+    EXPECT_FALSE(solution->isSolutionLock);
+    EXPECT_EQ(solution->SolutionStageNum(), 2);
+    EXPECT_EQ(PanelName(*solution), "SolutionPanel0001");
+    EXPECT_FALSE(StageData::Get(5)->hasUsedSolution);
+}
+
+TEST_F(RevealTest, PagingStepsThroughEarlierSolutionsWithinTheProgress) {
+    At(2, 2, 2);
+    SolutionScene* solution = OpenSolution();
+    ASSERT_TRUE(solution);
+    EXPECT_TRUE(solution->isSolutionLock);
+    const Color grey = Color::Bytes(90, 90, 90), orange = Color::Bytes(255, 182, 7);
+    EXPECT_EQ(solution->NextSolutionBtn->GetColor(), grey);
+    EXPECT_EQ(solution->PrevSolutionBtn->GetColor(), orange);
+
+    struct Step {
+        bool next;
+        int page;
+        const char* panel;
+        bool locked;
+    };
+    const Step steps[] = {
+        {true, 2, "SolutionPanel0001", true},   // next at the progress does nothing
+        {false, 1, "SolutionPanel088", false},  // earlier pages are open
+        {false, 0, "SolutionPanel017", false},
+        {false, 0, "SolutionPanel017", false},  // nothing before the teaser
+        {true, 1, "SolutionPanel088", false},
+    };
+    for (const Step& step : steps) {
+        if (step.next)
+            solution->OnNextStageSolutionBtnDown();
+        else
+            solution->OnPrevStageSolutionBtnDown();
+        t.Frames(2);
+        EXPECT_EQ(solution->SolutionStageNum(), step.page);
+        EXPECT_EQ(PanelName(*solution), step.panel) << step.page;
+        EXPECT_EQ(solution->isSolutionLock, step.locked) << step.page;
+        // One panel at a time.
+        EXPECT_EQ(solution->panelHolder->ChildCount(), 1u);
+    }
+    // 088's picture is short: it lifts the text.
+    EXPECT_EQ(solution->SolutionText->GetObject().AnchoredPosition().y, 45);
+    EXPECT_TRUE(solution->StageNumImage->GetObject().ActiveSelf());
+    t.Seconds(1.5);
+    EXPECT_FALSE(solution->StageNumImage->GetObject().ActiveSelf());
+}
+
+// An unlocked page plays its panel: the tweens of 0001's animated group start after half a
+// second.
+TEST_F(RevealTest, AnOpenPagePlaysItsPanel) {
+    At(2, 2, 3);
+    auto* solution = screens->PopUpScene<SolutionScene>(&t.world.MainCamera());
+    ASSERT_TRUE(solution && solution->CurrentPanel());
+    std::vector<TweenPlayer*> players;
+    solution->CurrentPanel()->GetObject().GetAllInChildren(players, true);
+    ASSERT_FALSE(players.empty());
+    t.Seconds(0.6);
+    for (TweenPlayer* player : players) EXPECT_FALSE(player->IsPlaying());
+    t.Seconds(0.6);
+    for (TweenPlayer* player : players) EXPECT_TRUE(player->IsPlaying());
+}
+
+// A stage without a panel shows an empty holder and no text.
+TEST_F(RevealTest, AStageWithoutAPanelShowsAnEmptyOne) {
+    At(2, 2, 2);
+    StageData::Get(2)->sku = "NoSuchStage";
+    auto* solution = screens->PopUpScene<SolutionScene>(&t.world.MainCamera());
+    ASSERT_TRUE(solution);
+    t.Seconds(1);
+    EXPECT_EQ(solution->CurrentPanel(), nullptr);
+    EXPECT_EQ(solution->panelHolder->ChildCount(), 0u);
+    EXPECT_EQ(solution->SolutionText->GetText(), "");
+}
+
+// Where a finger lands on an object of a root canvas.
+Vec2 ScreenAt(const Object& object) {
+    return TestWorld::Screen(Vec2(object.WorldPosition()) * Canvas::kUnitsPerWorldUnit);
+}
+
+// A stage made from its template, prepared and started as the play screen would.
+template <class T>
+T* MakeStage(TestWorld& t, Templates& templates, const std::string& sku) {
+    Object& canvas = t.world.Create("Play");
+    canvas.Add<Canvas>();
+    Object* root = templates.Instantiate("Prefabs/Stages/Stage" + sku, &canvas);
+    if (!root) return nullptr;
+    T* stage = root->GetInChildren<T>(true);
+    stage->PrepareView();
+    stage->StartStage();
+    t.Frames(1);
+    return stage;
+}
+
+TEST_F(RevealTest, TheRabbitHopsAtEveryPatAndTheFifthPasses) {
+    auto* stage = MakeStage<BaseStage>(t, *templates, "088");
+    ASSERT_TRUE(stage);
+    Object& root = stage->GetObject();
+    Object* rabbit = root.FindDeep("m_buttonGroup");
+    auto* counter = root.FindDeep("m_counterNumberText")->Get<Text>();
+    auto* picture = root.FindDeep("Rabbit Picture");
+    const float places[] = {-400, 0, -400, 0};
+    for (int pat = 0; pat < 4; ++pat) {
+        // The handler is the one the template binds to the picture's release.
+        t.device.Press(0, ScreenAt(*picture));
+        t.device.Release(0, ScreenAt(*picture));
+        t.Frames(2);
+        EXPECT_EQ(rabbit->AnchoredPosition().y, places[pat]) << pat;
+        EXPECT_EQ(counter->GetText(), std::to_string(4 - pat));
+        EXPECT_FALSE(stage->IsGameOver());
+    }
+    t.device.Press(0, ScreenAt(*picture));
+    t.device.Release(0, ScreenAt(*picture));
+    t.Frames(2);
+    EXPECT_EQ(counter->GetText(), "0");
+    EXPECT_TRUE(stage->IsGameOver());
+    EXPECT_FALSE(rabbit->ActiveSelf());
+}
+
+TEST_F(RevealTest, OnlyTheWatermelonPassesTheFruitsAndOnlyOnce) {
+    auto* stage = MakeStage<SecondSetStage>(t, *templates, "0001");
+    ASSERT_TRUE(stage);
+    Object& root = stage->GetObject();
+    auto tap = [&](const char* fruit) {
+        const Vec2 at = ScreenAt(*root.FindDeep(fruit));
+        t.device.Press(0, at);
+        t.device.Release(0, at);
+        t.Frames(2);
+    };
+    for (const char* wrong : {"strawBerry", "banana", "apple"}) {
+        tap(wrong);
+        EXPECT_FALSE(stage->rCallOnce) << wrong;
+    }
+    tap("waterMelon");
+    EXPECT_FALSE(stage->rCallOnce);  // it swells first
+    t.Seconds(0.5);
+    EXPECT_TRUE(stage->rCallOnce);
+    EXPECT_NEAR(root.FindDeep("waterMelon")->Scale().x, 1.6f, 0.01f);
+}
+
+}  // namespace
+}  // namespace wimbly
