@@ -15,8 +15,8 @@
 #include "game/GameMgr.h"
 #include "game/SceneMgr.h"
 #include "game/StageData.h"
-#include "platform/sdl/SdlDisplay.h"
 #include "panels/SolutionStagePanel.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "screens/SolutionScene.h"
 
 namespace wimbly {

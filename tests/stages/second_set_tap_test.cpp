@@ -23,8 +23,8 @@ TEST(SecondSetTapStage, TheWrongMarkLandsOnTheTappedChoice) {
     ASSERT_TRUE(player.Start(&error)) << error;
 
     for (const char* choice : {"Giraffe", "Dog", "Bear"}) {
-        auto script = play::Script::Parse(
-            std::string("tap \"") + choice + "\"\nexpect wrong\n", "mark.play", &error);
+        auto script = play::Script::Parse(std::string("tap \"") + choice + "\"\nexpect wrong\n",
+                                          "mark.play", &error);
         ASSERT_TRUE(script) << error;
         ASSERT_TRUE(player.Run(*script, &error)) << error;
         // The stage panel shakes after a wrong answer; the mark keeps its place once hidden.

@@ -40,8 +40,8 @@ TEST(SecondSetTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
                 EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
                 if (made) t.world.Destroy(*made);
             }
-            for (const std::string& term : {"Stage" + sku + "_QuestionText",
-                                            "Clue" + sku + "_ClueText"})
+            for (const std::string& term :
+                 {"Stage" + sku + "_QuestionText", "Clue" + sku + "_ClueText"})
                 EXPECT_TRUE(texts.Has(term)) << language << " " << term;
         }
     }
