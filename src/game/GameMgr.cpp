@@ -235,11 +235,13 @@ void GameMgr::GoToSettingScene() {
 }
 
 void GameMgr::GoToIntroScene() {
-    GoTo("IntroScene", BlurCamera());
+    const bool shown = GoTo("IntroScene", BlurCamera()) != nullptr;
     if (StageScene* stage = Stage()) {
         stage->CloseAllStage();
         stage->PrepareStageView();
     }
+    // The intro chat leads on to the first question; where it cannot be shown, so does this.
+    if (!shown) Play();
 }
 
 // The free-coins page reads whether it returns home and whether to show its coins-missing banner
