@@ -5,6 +5,7 @@
 #include "../base/TempFolder.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Templates.h"
+#include "engine/physics/Body.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ZuInputMgr.h"
 #include "framework/ZuLabel.h"
@@ -76,7 +77,6 @@ TEST(ZuObjectMgr, HandsOutCopiesInTurnAndKeepsItsPlaceOverAReset) {
 
 TEST(ZuObjectMgr, MissingTemplatesEmptyPoolsAndDestroyedCopiesAreHarmless) {
     AssetWorld w;
-    w.Write("Prefabs/Ball.xml", R"(<Object name="Ball"/>)");
     ZuObjectMgr& pools = *ZuObjectMgr::Instance();
     pools.AddNewObject("Nowhere", 4, "");
     EXPECT_TRUE(pools.objectContainer["Nowhere"].empty());
@@ -84,16 +84,25 @@ TEST(ZuObjectMgr, MissingTemplatesEmptyPoolsAndDestroyedCopiesAreHarmless) {
     EXPECT_EQ(pools.Spawn2D("NeverMade", Vec2(1)), nullptr);
     EXPECT_EQ(pools.ChangeParent("NeverMade", "Root", true), nullptr);
 
-    int rested = 0;
-    ZuObjectMgr::BringToRest = [&](Object&) { ++rested; };
+    // A copy with a moving body comes back at rest where it is asked for; a destroyed copy
+    // reads as none.
+    w.Write("Prefabs/Ball.xml", R"(<Object name="Ball"><Body type="dynamic"/></Object>)");
     Object& model = w.t.world.Create("Ball");
     pools.AddNewObject(model, 2, "");
+    ASSERT_EQ(pools.objectContainer["Ball"].size(), 2u);
     w.t.world.Destroy(*pools.objectContainer["Ball"][0]);
-    w.t.Frames(1);
+    Object* moving = pools.objectContainer["Ball"][1].Get();
+    moving->SetActive(true);
+    moving->Get<Body>()->SetVelocity({3, 4});
+    w.t.Frames(2);
+    moving->SetActive(false);
     EXPECT_EQ(pools.Spawn2D("Ball", {0, 0}), nullptr);
-    EXPECT_NE(pools.Spawn2D("Ball", {0, 0}), nullptr);
-    EXPECT_EQ(rested, 1);
-    ZuObjectMgr::BringToRest = nullptr;
+    EXPECT_EQ(pools.Spawn2D("Ball", {1, 2}), moving);
+    EXPECT_EQ(moving->Get<Body>()->Velocity(), Vec2(0));
+    EXPECT_NEAR(moving->LocalPosition().y, 2, 1e-4f);
+    w.t.Frames(3);
+    // Gravity pulls it down, but nothing carries it sideways.
+    EXPECT_NEAR(moving->LocalPosition().x, 1, 1e-4f);
 }
 
 TEST(ZuResourceMgr, LoadsByPathAndCachesSheetsFirstNameWins) {
