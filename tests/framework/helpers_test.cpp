@@ -6,6 +6,7 @@
 #include "../engine/FakePlatform.h"
 #include "engine/Templates.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ZuInputMgr.h"
 #include "framework/ZuLabel.h"
@@ -238,6 +239,41 @@ TEST(ZuInputMgr, TouchesPastTheCountReadAsNone) {
     t.Frames(1);
     EXPECT_TRUE(input.isTouchUp(0) && !input.IsTouchDown(0));
     EXPECT_EQ(input.GetTouchUpScreenPos(0), Vec2(540, 960));
+}
+
+TEST(ZuInputMgr, ObjectsWithCollidersAreHitByTheirShapes) {
+    TestWorld t;
+    ZuInputMgr& input = *ZuInputMgr::Instance();
+    Object& disc = t.world.Create("Disc");
+    disc.SetSize({2, 2});
+    disc.Add<CircleCollider>();
+    Object& box = t.world.Create("Box");
+    box.SetSize({2, 2});
+    box.SetScale(2);
+    auto& boxShape = box.Add<BoxCollider>();
+    boxShape.SetSize({1, 1});
+    boxShape.SetOffset({2, 0});
+    // Drawn over the other two: a collider of the object asked about still counts.
+    Object& cover = t.world.Create("Cover");
+    cover.SetSize({20, 20});
+    cover.Add<BoxCollider>();
+    Object& plain = t.world.Create("Plain");
+    plain.SetSize({2, 2});
+    struct Case {
+        const Object& object;
+        Vec2 point;
+        bool hit;
+    };
+    const Case cases[] = {
+        {disc, {0.6f, 0}, true},     {disc, {0.9f, 0.9f}, false},  // a corner of the rectangle
+        {box, {4.5f, 0.9f}, true},   {box, {1, 0}, false},         // the shape, not the rectangle
+        {plain, {0.9f, 0.9f}, true}, {plain, {1.1f, 0}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(input.IsSpriteHitAtPos(Vec3(c.point, 0), c.object), c.hit)
+            << c.object.Name() << " " << c.point.x << "," << c.point.y;
+    disc.Get<CircleCollider>()->SetEnabled(false);
+    EXPECT_FALSE(input.IsSpriteHitAtPos(Vec3(0), disc));
 }
 
 TEST(ZuInputMgr, ShakesAndOrientations) {
