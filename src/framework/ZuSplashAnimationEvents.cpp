@@ -1,5 +1,7 @@
 #include "framework/ZuSplashAnimationEvents.h"
 
+#include "engine/App.h"
+
 #include "base/Log.h"
 #include "engine/Binder.h"
 #include "engine/Object.h"
@@ -36,7 +38,20 @@ void ZuSplashAnimationEvents::Start() {
     audioSource = &GetObject().Add<SoundSource>();
     animator = GetObject().Get<Animator>();
     if (!animator) log::Error("[ZuSplashAnimationEvents] the splash has no animator");
+    // A stage asked for on the command line is played at once, without the card.
+    if (auto* app = App::CurrentOrNull(); app && !app->GetOptions().stage.empty()) {
+        SkipToGame();
+        return;
+    }
     StartRoutine(&ZuSplashAnimationEvents::StartAnimation);
+}
+
+void ZuSplashAnimationEvents::SkipToGame() {
+    const auto& scenes = ScenesInBuildOrder();
+    auto* templates = Templates::CurrentOrNull();
+    if (templates && sceneToLoad >= 0 && size_t(sceneToLoad) < scenes.size())
+        templates->Instantiate(scenes[size_t(sceneToLoad)], nullptr);
+    SetDisable();
 }
 
 Routine ZuSplashAnimationEvents::StartAnimation() {

@@ -55,6 +55,7 @@ private:
     Routine StartAnimation();
     Routine LoadSceneAsync(int level);
     Routine WaitingLoading();
+    void SkipToGame();
 };
 
 }  // namespace wimbly

@@ -1,5 +1,7 @@
 #include "game/GameMgr.h"
 
+#include "engine/App.h"
+
 #include <algorithm>
 
 #include "base/Log.h"
@@ -153,6 +155,29 @@ void GameMgr::Init() {
         ZuTechUtil::ConvertStringtoIntArray(ZuRemote::Config().TimingReminderStringInSecond)
             .value_or(std::vector<int>{});
     RegisterPlayProbes();
+
+    if (auto* app = App::CurrentOrNull(); app && !app->GetOptions().stage.empty())
+        PlayStageBySku(app->GetOptions().stage);
+}
+
+void GameMgr::PlayStageBySku(const std::string& sku) {
+    GameDb* db = Db();
+    if (!db) return;
+    const auto* listed = StageData::Table().Find(sku);
+    const int order = listed ? listed->order : 1;
+    GameDb::Stage* record = StageData::Get(*db, order);
+    if (!record) {
+        log::Error("no stage record at order {} for the stage \"{}\"", order, sku);
+        return;
+    }
+    record->sku = sku;
+    SaveCurrStageNumToDevice(order);
+    num = order;
+    if (StageScene* stage = Stage()) {
+        stage->CloseAllStage();
+        stage->PrepareStageViewAsPerLevel(order);
+    }
+    Play();
 }
 
 // The record outlives no run of the game scene.
@@ -210,11 +235,13 @@ void GameMgr::GoToSettingScene() {
 }
 
 void GameMgr::GoToIntroScene() {
-    GoTo("IntroScene", BlurCamera());
+    const bool shown = GoTo("IntroScene", BlurCamera()) != nullptr;
     if (StageScene* stage = Stage()) {
         stage->CloseAllStage();
         stage->PrepareStageView();
     }
+    // The intro chat leads on to the first question; where it cannot be shown, so does this.
+    if (!shown) Play();
 }
 
 // The free-coins page reads whether it returns home and whether to show its coins-missing banner

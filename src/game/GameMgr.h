@@ -67,6 +67,10 @@ public:
     void FailSceneRewind();
 
     void Play();
+    // Plays one stage by its sku straight away, listed in the order table or not: the record
+    // moves to the stage's order (an unlisted one takes the place of question 1), so that its clue
+    // and solution work as in play. For a throw-away record; see --stage.
+    void PlayStageBySku(const std::string& sku);
     void Revive();
     void Rewind(int numOfStageToRewind);
     void GotonextScene();

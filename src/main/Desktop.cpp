@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <unistd.h>
+
 #include "base/Log.h"
 #include "engine/App.h"
 #include "main/Options.h"
@@ -46,7 +48,9 @@ int main(int argc, char** argv) {
     launch.settingsFile = DefaultSettingsFile();
     CLI::App cli{"Wimbly: one-screen puzzles where the obvious answer is wrong."};
     cli.set_version_flag("--version", std::string(WIMBLY_VERSION));
-    cli.add_option("--data-dir", launch.dataFolder, "Where saves and preferences are kept");
+    bool dataFolderGiven = false;
+    cli.add_option("--data-dir", launch.dataFolder, "Where saves and preferences are kept")
+        ->each([&](const std::string&) { dataFolderGiven = true; });
     cli.add_option("--settings", launch.settingsFile,
                    "A JSON file of addresses, keys and store ids")
         ->each([&](const std::string&) { launch.settingsGiven = true; });
@@ -75,6 +79,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::error_code ignored;
+    // A stage played on its own plays on a throw-away record, unless a folder was named.
+    std::filesystem::path throwAway;
+    if (!launch.stage.empty() && !dataFolderGiven) {
+        throwAway = std::filesystem::temp_directory_path() /
+                    ("wimbly-stage-" + std::to_string(::getpid()));
+        launch.dataFolder = throwAway;
+    }
     std::filesystem::create_directories(launch.dataFolder, ignored);
     const std::filesystem::path assets = FindAssetFolder(argv[0]);
 
@@ -141,5 +152,6 @@ int main(int argc, char** argv) {
     display.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
+    if (!throwAway.empty()) std::filesystem::remove_all(throwAway, ignored);
     return status;
 }

@@ -1,17 +1,20 @@
-# Plays every stage's script, tests/stages/<sku>.play, on its own stage, and reports all that fail.
+# Plays every stage's script, tests/stages/<sku>.play, on its own stage in every language, and
+# reports all that fail.
 file(GLOB scripts ${SCRIPTS}/*.play)
 set(failed "")
 foreach(script IN LISTS scripts)
     get_filename_component(sku ${script} NAME_WE)
-    execute_process(COMMAND ${PLAYER} --stage ${sku} ${script} RESULT_VARIABLE result
-                    OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        message("${sku}: ${output}")
-        list(APPEND failed ${sku})
-    endif()
+    foreach(language en-US en-GB zh-TW)
+        execute_process(COMMAND ${PLAYER} --language ${language} --stage ${sku} ${script}
+                        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        if(NOT result EQUAL 0)
+            message("${sku} (${language}): ${output}")
+            list(APPEND failed "${sku}/${language}")
+        endif()
+    endforeach()
 endforeach()
 list(LENGTH scripts count)
 if(failed)
     message(FATAL_ERROR "Stage scripts failing: ${failed}")
 endif()
-message("${count} stage scripts played")
+message("${count} stage scripts played in three languages")
