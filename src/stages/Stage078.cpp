@@ -144,8 +144,7 @@ private:
     }
 
     static void StretchArrows(Object& arrows, float y, float seconds) {
-        ScaleTo(arrows, Vec3(arrows.Scale().x, y, arrows.Scale().z), seconds)
-            .SetEase(Ease::InSine);
+        ScaleTo(arrows, Vec3(arrows.Scale().x, y, arrows.Scale().z), seconds).SetEase(Ease::InSine);
     }
 };
 WIMBLY_COMPONENT(Stage078);
