@@ -12,8 +12,7 @@ namespace wimbly {
 class SolutionPanel094 : public SolutionStagePanel {
 public:
     Ref<Object> m_solutionObjectGroup, m_balloonGroup;
-    Ref<Image> m_clueCornerImage, m_arrowImage, m_circleImage, m_balloonImage,
-        m_balloonBrokenImage;
+    Ref<Image> m_clueCornerImage, m_arrowImage, m_circleImage, m_balloonImage, m_balloonBrokenImage;
     Ref<Text> m_wordSharpText, m_wordX3Text;
 
     void Bind(Binder& b) override {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../engine/FakePlatform.h"
 #include "engine/Object.h"
+#include "engine/Templates.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "stages/Stage094.h"
@@ -125,6 +128,45 @@ TEST_F(BalloonTest, TheDelayedPassGoesWithTheStage) {
     // Nothing of the stage is left to run: the frames after its destruction are quiet.
     t.Seconds(2);
     SUCCEED();
+}
+
+// The tilt, ordered-tap, bulb and balloon stages with their panels, on the real templates and
+// texts: each loads in every language, and has its question, clue and solution text there (029's
+// panel says its own words).
+TEST(TiltTapBulbBalloonTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
+    namespace fs = std::filesystem;
+    TestWorld t;
+    const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
+    for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name =
+            fs::relative(entry.path(), pictures).replace_extension().generic_string();
+        t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64, 64};
+    }
+    Localization texts;
+    ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
+    Localization::SetCurrent(&texts);
+    Templates templates(t.world, WIMBLY_BUILD_ASSET_DIR);
+    for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        for (const std::string sku : {"036", "029", "005", "096", "077", "094"}) {
+            for (const std::string& path :
+                 {"Prefabs/Stages/Stage" + sku, "Prefabs/SolutionScene/SolutionPanel" + sku}) {
+                std::string error;
+                Object* made = templates.Instantiate(path, nullptr, &error);
+                EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
+                if (made) t.world.Destroy(*made);
+            }
+            for (const std::string& term :
+                 {"Stage" + sku + "_QuestionText", "Clue" + sku + "_ClueText"})
+                EXPECT_TRUE(texts.Has(term)) << language << " " << term;
+            if (sku != "029") {
+                EXPECT_TRUE(texts.Has("Solution" + sku + "_SolutionText")) << language << sku;
+            }
+        }
+    }
+    t.Frames(1);
+    Localization::SetCurrent(nullptr);
 }
 
 }  // namespace
