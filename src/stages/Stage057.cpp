@@ -105,8 +105,7 @@ Routine Stage057::DetectMosquitoPosition() {
         const Object& killer = *m_hitMosquitoKillerPanel;
         const Object& body = *m_detectPanel;
         const Vec3 d = body.WorldPosition();
-        if (!m_isAnswerWrong &&
-            Overlap(killer.WorldPosition(), killer.Size(), d, body.Size())) {
+        if (!m_isAnswerWrong && Overlap(killer.WorldPosition(), killer.Size(), d, body.Size())) {
             StopRoutine(&Stage057::MosquitoWingAnimation);
             KillTweens(*m_mosquitoGroup);
             m_isPass = true;
