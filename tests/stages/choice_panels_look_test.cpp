@@ -11,13 +11,14 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/BaseStage.h"
 #include "panels/SolutionStagePanel.h"
 #include "platform/sdl/SdlDisplay.h"
 
 namespace wimbly {
 namespace {
 
-// The solution panels of the choice, mice and mosquito stages, drawn by the real display on a
+// The choice, mice and mosquito stages and their solution panels, drawn by the real display on a
 // card the size of the pop-up's holder, in every language. Set WIMBLY_SHOT_DIR to keep the
 // pictures.
 class ChoicePanelsLookTest : public ::testing::Test {
@@ -78,6 +79,37 @@ TEST_F(ChoicePanelsLookTest, PanelsPlayAndShowTheirText) {
                     << png;
             }
             world->Destroy(root);
+            world->Step();
+        }
+    }
+}
+
+// The stages themselves at their start, each language's question in place.
+TEST_F(ChoicePanelsLookTest, StagesLoadAndPrepareInEveryLanguage) {
+    for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        for (const char* sku : {"021", "032", "041", "057", "060"}) {
+            Object& play = world->Create("Play");
+            play.Add<Canvas>();
+            Object& paper = world->Create("Paper", &play);
+            paper.SetAnchors(Vec2(0), Vec2(1));
+            paper.Add<Image>().SetColor(palette::paper);
+            std::string error;
+            Object* made =
+                templates->Instantiate(std::string("Prefabs/Stages/Stage") + sku, &play, &error);
+            ASSERT_NE(made, nullptr) << sku << ": " << error;
+            auto* stage = made->Get<BaseStage>();
+            ASSERT_NE(stage, nullptr) << sku;
+            stage->PrepareView();
+            Run(0.5);
+            if (const char* folder = std::getenv("WIMBLY_SHOT_DIR")) {
+                const std::string png = display->Capture(world->Draw(), 960);
+                std::ofstream(std::filesystem::path(folder) /
+                                  (std::string("stage-") + sku + "-" + language + ".png"),
+                              std::ios::binary)
+                    << png;
+            }
+            world->Destroy(play);
             world->Step();
         }
     }
