@@ -112,6 +112,9 @@ void GameMgr::Init() {
     log::Info("Gmr Init");
 
     Localization::Current().SetLanguage(db->language.empty() ? "English" : db->language);
+    // A language asked for on the command line wins over the stored one, for this run only.
+    if (auto* app = App::CurrentOrNull(); app && !app->GetOptions().language.empty())
+        Localization::Current().SetLanguage(app->GetOptions().language);
     // Our tweens need no pool to be sized.
 
     if (db->totalTimeLimitMinutes <= 0) {
