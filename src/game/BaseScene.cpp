@@ -10,7 +10,10 @@ bool BaseScene::IsViewActive() const {
 
 void BaseScene::SetViewActive(bool active) {
     Object* canvas = m_canvas.Get();
-    if (!canvas || canvas->ActiveInHierarchy() == active) return;
+    // The canvas's own switch, not its state in the hierarchy: while the game scene is still
+    // waking, a shown canvas is not yet active in the hierarchy, and a hide must still undo the
+    // show.
+    if (!canvas || canvas->ActiveSelf() == active) return;
     canvas->SetActive(active);
     if (active) {
         OnViewEnable();

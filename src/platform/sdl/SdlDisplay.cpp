@@ -654,8 +654,8 @@ struct SdlDisplay::State {
         const float xs[4] = {r.min.x, r.min.x + radius, r.max.x - radius, r.max.x};
         const float ys[4] = {r.max.y, r.max.y - radius, r.min.y + radius, r.min.y};
         const float uvs[4] = {0, 0.5f, 0.5f, 1};
-        // The software rasteriser can still leave a hairline between neighbouring triangles,
-        // so opaque patches reach a little under their neighbours to the right and below.
+        // The software rasteriser can leave a hairline between neighbouring triangles, so
+        // opaque patches reach a little under their neighbours to the right and below.
         const float scale = std::max(glm::length(transform.x), glm::length(transform.y));
         const float overlap = color.a == 255 && scale > 0 ? 0.75f / scale : 0.f;
         for (int row = 0; row < 3; ++row) {
@@ -663,8 +663,8 @@ struct SdlDisplay::State {
                 if (xs[column + 1] <= xs[column] || ys[row + 1] >= ys[row]) continue;
                 const float right = column < 2 ? xs[column + 1] + overlap : xs[column + 1];
                 const float bottom = row < 2 ? ys[row + 1] - overlap : ys[row + 1];
-                AddQuad({Vec2(xs[column], bottom), Vec2(right, ys[row])}, transform,
-                        color, Vec2(uvs[column], uvs[row]), Vec2(uvs[column + 1], uvs[row + 1]));
+                AddQuad({Vec2(xs[column], bottom), Vec2(right, ys[row])}, transform, color,
+                        Vec2(uvs[column], uvs[row]), Vec2(uvs[column + 1], uvs[row + 1]));
             }
         }
         mesh.Draw(renderer, corner);
