@@ -1,26 +1,32 @@
-// Writes each picture of the picture set that some template or code names as "set:NAME" to
+// Writes each picture of the picture set that some template, text or test names as "set:NAME" to
 // OUT/NAME.svg, so that the game finds it like any picture of its own.
-//   node extract-pictures.mjs ICONS.json ASSET_DIR OUT_DIR
+//   node extract-pictures.mjs ICONS.json OUT_DIR FOLDER...
 import fs from 'node:fs';
 import path from 'node:path';
 
-const [iconsFile, assetDir, outDir] = process.argv.slice(2);
+const [iconsFile, outDir, ...folders] = process.argv.slice(2);
 const icons = JSON.parse(fs.readFileSync(iconsFile, 'utf8'));
 
 function* files(dir) {
     for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
         const full = path.join(dir, entry.name);
         if (entry.isDirectory()) yield* files(full);
-        else if (/\.(xml|json)$/.test(entry.name)) yield full;
+        else if (/\.(xml|json|play|cpp)$/.test(entry.name)) yield full;
     }
 }
 
+// A name the game's own assets (the first folder) use must exist; tests may name pictures that a
+// test display makes up.
 const wanted = new Set();
-for (const file of files(assetDir)) {
-    for (const match of fs.readFileSync(file, 'utf8').matchAll(/set:([a-z0-9-]+)/g)) {
-        wanted.add(match[1]);
+const required = new Set();
+folders.forEach((folder, index) => {
+    for (const file of files(folder)) {
+        for (const match of fs.readFileSync(file, 'utf8').matchAll(/set:([a-z0-9-]+)/g)) {
+            wanted.add(match[1]);
+            if (index === 0) required.add(match[1]);
+        }
     }
-}
+});
 
 fs.mkdirSync(outDir, {recursive: true});
 let missing = [];
@@ -32,7 +38,7 @@ for (const name of wanted) {
         icon = icons.icons[target];
     }
     if (!icon) {
-        missing.push(name);
+        if (required.has(name)) missing.push(name);
         continue;
     }
     const width = icon.width ?? icons.width ?? 32;

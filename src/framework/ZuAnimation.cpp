@@ -23,8 +23,10 @@ void ZuAnimation::Shake(Object* gameObject, float magnitude, float duration, boo
     if (gameObject->IsDestroying()) return;
     // NaN fails this test too, so that only a real duration shakes.
     if (!(duration > 0)) return;
-    ShakeObj shake{gameObject, gameObject->WorldPosition(), magnitude, duration, 0, isLockX};
-    if (Step(shake, GetWorld().DeltaTime())) {
+    World& world = GetWorld();
+    ShakeObj shake{gameObject, gameObject->WorldPosition(), magnitude, duration, 0,
+                   isLockX,    world.FrameCount()};
+    if (Step(shake, world.DeltaTime())) {
         shakeObjDic.insert_or_assign(gameObject, shake);
     } else if (!Gone(shake.gameObject)) {
         gameObject->SetWorldPosition(shake.position);
@@ -60,8 +62,11 @@ bool ZuAnimation::Step(ShakeObj& shake, float deltaTime) {
 
 void ZuAnimation::Update() {
     const float deltaTime = GetWorld().DeltaTime();
+    const int64_t frame = GetWorld().FrameCount();
     std::vector<const Object*> ended;
     for (auto& [key, shake] : shakeObjDic) {
+        // A shake begun earlier in this frame (by input, or a start) has had this frame's step.
+        if (shake.startFrame == frame) continue;
         if (!Step(shake, deltaTime)) ended.push_back(key);
     }
     for (const Object* key : ended) {

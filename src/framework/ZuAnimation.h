@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
         Vec3 position{0};  // the world position when the shake began, where it ends
         float magnitude = 0, duration = 0, elapsed = 0;
         bool isLockX = false;
+        // The frame whose call took the first step; the next step belongs to the next frame.
+        int64_t startFrame = 0;
     };
 
     // Shakes the object for `duration` seconds by up to `magnitude` world units on y and, unless

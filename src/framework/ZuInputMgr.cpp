@@ -1,8 +1,12 @@
 #include "framework/ZuInputMgr.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/physics/Collider.h"
 
 namespace wimbly {
 
@@ -16,6 +20,31 @@ Held HeldOf(Vec3 gravity) {
     if (size.z >= size.x && size.z >= size.y) return gravity.z <= 0 ? Held::FaceUp : Held::FaceDown;
     if (size.y >= size.x) return gravity.y <= 0 ? Held::Portrait : Held::UpsideDown;
     return gravity.x <= 0 ? Held::LandscapeLeft : Held::LandscapeRight;
+}
+
+// Whether one of the object's enabled colliders holds the point; nothing when it has no
+// collider. The shapes are those the physics builds: centred on the object's rectangle, moved by
+// the offset, placed by the world transform, a disc sized by the larger scale.
+std::optional<bool> HitOwnColliders(const Object& object, Vec2 point) {
+    bool hasCollider = false;
+    const Affine toWorld = object.LocalToWorld();
+    for (const auto& component : object.Components()) {
+        const auto* collider = dynamic_cast<const Collider*>(component.get());
+        if (!collider) continue;
+        hasCollider = true;
+        if (!collider->IsActiveAndEnabled()) continue;
+        const Vec2 centre = object.LocalRect().Centre() + collider->Offset();
+        const Vec2 size = collider->ShapeSize();
+        if (collider->IsCircle()) {
+            const float scale = std::max(glm::length(toWorld.x), glm::length(toWorld.y));
+            if (glm::length(point - toWorld * centre) <= size.x / 2 * scale) return true;
+        } else if (!toWorld.IsCollapsed()) {
+            const Vec2 local = toWorld.Inverse() * point - centre;
+            if (std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2) return true;
+        }
+    }
+    if (hasCollider) return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -75,9 +104,7 @@ bool ZuInputMgr::IsSpriteTouch(const Object& sprite, int idx) const {
 }
 
 bool ZuInputMgr::IsSpriteHitAtPos(Vec3 pos, const Object& sprite) const {
-    if (HitColliderOf) {
-        if (std::optional<bool> hit = HitColliderOf(sprite, Vec2(pos))) return *hit;
-    }
+    if (std::optional<bool> hit = HitOwnColliders(sprite, Vec2(pos))) return *hit;
     return sprite.WorldBounds().Contains(Vec2(pos));
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "base/Math.h"
 #include "framework/Singleton.h"
 
@@ -13,10 +10,6 @@ namespace wimbly {
 class ZuInputMgr : public Singleton<ZuInputMgr> {
 public:
     static constexpr std::string_view kTypeName = "ZuInputMgr";
-
-    // Whether a collider of the object lies under a world point, or nothing when the object has
-    // no collider. The physics sets it; without physics objects are hit by their rectangles.
-    static inline std::function<std::optional<bool>(const Object&, Vec2)> HitColliderOf;
 
     int GetTouchCount() const;
     bool IsTouch(int index) const;
@@ -32,6 +25,8 @@ public:
     Vec3 GetTouchUpPos(int index) const;
 
     bool IsSpriteTouch(const Object& sprite, int idx) const;
+    // An object with colliders is hit where one of its enabled colliders lies, whatever lies
+    // over it; one without is hit within its rectangle.
     bool IsSpriteHitAtPos(Vec3 pos, const Object& sprite) const;
 
     // More than about 2.2 g.

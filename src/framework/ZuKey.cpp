@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "framework/RemoteConfig.h"
+#include "framework/ZuRemote.h"
+
 namespace wimbly {
 
 std::string_view ZuKey::ProductIdName(IapProductID id) {
@@ -14,6 +17,14 @@ std::string_view ZuKey::ProductIdName(IapProductID id) {
         case IapProductID::wimble_coins_900_ad: return "wimble_coins_900_ad";
     }
     return {};
+}
+
+bool ZuKey::EnableIOSZuAdMgr() {
+    return ZuRemote::Config().EnableIOSZuAdMgr;
+}
+
+bool ZuKey::EnableAndroidZuAdMgr() {
+    return ZuRemote::Config().EnableAndroidZuAdMgr;
 }
 
 std::span<const ZuKey::Setting> ZuKey::Settings() {

@@ -101,6 +101,13 @@ struct ZuKey {
         "AdSupport.framework,StoreKit.framework,CoreTelephony.framework";
     static inline const std::string ZuPostprocessLibs;
 
+    // The ad manager's switches, as the current remote configuration gives them.
+    static bool EnableIOSZuAdMgr();
+    static bool EnableAndroidZuAdMgr();
+    static bool EnableZuAdMgr() {
+        return EnableAndroidZuAdMgr();
+    }
+
     // The coin packs; the member names are the store's product ids.
     enum class IapProductID {
         wimble_coins_100 = 1,

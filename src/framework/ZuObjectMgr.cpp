@@ -1,6 +1,7 @@
 #include "framework/ZuObjectMgr.h"
 
 #include "engine/Templates.h"
+#include "engine/physics/Body.h"
 
 namespace wimbly {
 
@@ -69,7 +70,8 @@ Object* ZuObjectMgr::Next(const std::string& name) {
 Object* ZuObjectMgr::Spawn3D(const std::string& name, Vec3 position) {
     Object* copy = Next(name);
     if (!copy) return nullptr;
-    if (BringToRest) BringToRest(*copy);
+    // A copy handed out again must not fly off with the speed it had when last used.
+    if (Body* body = copy->Get<Body>()) body->SetVelocity(Vec2(0));
     copy->SetLocalPosition(position);
     copy->SetActive(true);
     return copy;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,10 +19,6 @@ public:
 
     std::map<std::string, std::vector<Ref<Object>>> objectContainer;
     std::map<std::string, int32_t> objectCountContainer;
-
-    // Stops whatever moves a copy's bodies before it is handed out again. The physics sets it;
-    // without physics there is nothing to stop.
-    static inline std::function<void(Object&)> BringToRest;
 
     std::vector<Ref<Object>>& CreateContainer(const std::string& name);
     void AddNewObject(const std::string& name, const std::string& folder, uint32_t capacity,

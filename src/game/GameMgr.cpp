@@ -112,6 +112,9 @@ void GameMgr::Init() {
     log::Info("Gmr Init");
 
     Localization::Current().SetLanguage(db->language.empty() ? "English" : db->language);
+    // A language asked for on the command line wins over the stored one, for this run only.
+    if (auto* app = App::CurrentOrNull(); app && !app->GetOptions().language.empty())
+        Localization::Current().SetLanguage(app->GetOptions().language);
     // Our tweens need no pool to be sized.
 
     if (db->totalTimeLimitMinutes <= 0) {
@@ -235,11 +238,13 @@ void GameMgr::GoToSettingScene() {
 }
 
 void GameMgr::GoToIntroScene() {
-    GoTo("IntroScene", BlurCamera());
+    const bool shown = GoTo("IntroScene", BlurCamera()) != nullptr;
     if (StageScene* stage = Stage()) {
         stage->CloseAllStage();
         stage->PrepareStageView();
     }
+    // The intro chat leads on to the first question; where it cannot be shown, so does this.
+    if (!shown) Play();
 }
 
 // The free-coins page reads whether it returns home and whether to show its coins-missing banner

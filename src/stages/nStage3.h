@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Handle.h"
 #include "stages/SecondSetStage.h"
 
 namespace wimbly {
@@ -8,6 +9,10 @@ namespace wimbly {
 class nStage3 : public SecondSetStage {
 public:
     void Bind(Binder& b) override;
+
+    // The five shapes and the right one. The sensors decide; the stage only names them.
+    Ref<Object> star, circle, quadrilateral, square, halfCapsule;
+    Ref<Object> rightAnsObject;
 };
 
 }  // namespace wimbly

@@ -9,6 +9,7 @@ namespace wimbly {
 void nStage5::Bind(Binder& b) {
     SecondSetStage::Bind(b);
     b.Handler("IncreaseSize", &nStage5::IncreaseSize);
+    b.Handler<SecondSetStage>("WrongAnswer", &SecondSetStage::WrongAnswer);
 }
 
 void nStage5::IncreaseSize() {

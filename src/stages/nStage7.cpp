@@ -1,6 +1,7 @@
 #include "stages/nStage7.h"
 
 #include "engine/Templates.h"
+#include "engine/Tween.h"
 #include "engine/ui/Graphic.h"
 
 namespace wimbly {
@@ -9,6 +10,8 @@ void nStage7::Bind(Binder& b) {
     SecondSetStage::Bind(b);
     b.Field("OwlObject", OwlObject);
     b.Field("OwlOff", OwlOff);
+    b.Field("m_explainText", m_explainText);
+    b.Handler<SecondSetStage>("WrongAnswer", &SecondSetStage::WrongAnswer);
 }
 
 void nStage7::RightAnswer() {
@@ -16,6 +19,12 @@ void nStage7::RightAnswer() {
     rCallOnce = true;
     ChangeSprite();
     PlayScreenAnswers::Correct();
+}
+
+void nStage7::ShowExplain() {
+    if (Text* text = m_explainText.Get()) {
+        FadeTo(text->GetObject(), 1, 0.5f).SetEase(Ease::InOutSine);
+    }
 }
 
 void nStage7::ChangeSprite() {

@@ -7,6 +7,7 @@
 namespace wimbly {
 
 class Image;
+class Text;
 
 // Drag the sun onto the tree: the tree's TreeSense (or the sun's BoundaryCollision) passes it,
 // and the owl changes its picture as it does.
@@ -17,10 +18,13 @@ public:
     // Once: the owl's new picture, then the right answer.
     void RightAnswer() override;
     void ChangeSprite();
+    // Fades the explanation in.
+    void ShowExplain() override;
 
     Ref<Image> OwlObject;
     // The picture the owl takes on the pass.
     std::string OwlOff;
+    Ref<Text> m_explainText;
 };
 
 }  // namespace wimbly

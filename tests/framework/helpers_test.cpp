@@ -5,6 +5,8 @@
 #include "../base/TempFolder.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Templates.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ZuInputMgr.h"
 #include "framework/ZuLabel.h"
@@ -76,7 +78,6 @@ TEST(ZuObjectMgr, HandsOutCopiesInTurnAndKeepsItsPlaceOverAReset) {
 
 TEST(ZuObjectMgr, MissingTemplatesEmptyPoolsAndDestroyedCopiesAreHarmless) {
     AssetWorld w;
-    w.Write("Prefabs/Ball.xml", R"(<Object name="Ball"/>)");
     ZuObjectMgr& pools = *ZuObjectMgr::Instance();
     pools.AddNewObject("Nowhere", 4, "");
     EXPECT_TRUE(pools.objectContainer["Nowhere"].empty());
@@ -84,16 +85,25 @@ TEST(ZuObjectMgr, MissingTemplatesEmptyPoolsAndDestroyedCopiesAreHarmless) {
     EXPECT_EQ(pools.Spawn2D("NeverMade", Vec2(1)), nullptr);
     EXPECT_EQ(pools.ChangeParent("NeverMade", "Root", true), nullptr);
 
-    int rested = 0;
-    ZuObjectMgr::BringToRest = [&](Object&) { ++rested; };
+    // A copy with a moving body comes back at rest where it is asked for; a destroyed copy
+    // reads as none.
+    w.Write("Prefabs/Ball.xml", R"(<Object name="Ball"><Body type="dynamic"/></Object>)");
     Object& model = w.t.world.Create("Ball");
     pools.AddNewObject(model, 2, "");
+    ASSERT_EQ(pools.objectContainer["Ball"].size(), 2u);
     w.t.world.Destroy(*pools.objectContainer["Ball"][0]);
-    w.t.Frames(1);
+    Object* moving = pools.objectContainer["Ball"][1].Get();
+    moving->SetActive(true);
+    moving->Get<Body>()->SetVelocity({3, 4});
+    w.t.Frames(2);
+    moving->SetActive(false);
     EXPECT_EQ(pools.Spawn2D("Ball", {0, 0}), nullptr);
-    EXPECT_NE(pools.Spawn2D("Ball", {0, 0}), nullptr);
-    EXPECT_EQ(rested, 1);
-    ZuObjectMgr::BringToRest = nullptr;
+    EXPECT_EQ(pools.Spawn2D("Ball", {1, 2}), moving);
+    EXPECT_EQ(moving->Get<Body>()->Velocity(), Vec2(0));
+    EXPECT_NEAR(moving->LocalPosition().y, 2, 1e-4f);
+    w.t.Frames(3);
+    // Gravity pulls it down, but nothing carries it sideways.
+    EXPECT_NEAR(moving->LocalPosition().x, 1, 1e-4f);
 }
 
 TEST(ZuResourceMgr, LoadsByPathAndCachesSheetsFirstNameWins) {
@@ -229,6 +239,41 @@ TEST(ZuInputMgr, TouchesPastTheCountReadAsNone) {
     t.Frames(1);
     EXPECT_TRUE(input.isTouchUp(0) && !input.IsTouchDown(0));
     EXPECT_EQ(input.GetTouchUpScreenPos(0), Vec2(540, 960));
+}
+
+TEST(ZuInputMgr, ObjectsWithCollidersAreHitByTheirShapes) {
+    TestWorld t;
+    ZuInputMgr& input = *ZuInputMgr::Instance();
+    Object& disc = t.world.Create("Disc");
+    disc.SetSize({2, 2});
+    disc.Add<CircleCollider>();
+    Object& box = t.world.Create("Box");
+    box.SetSize({2, 2});
+    box.SetScale(2);
+    auto& boxShape = box.Add<BoxCollider>();
+    boxShape.SetSize({1, 1});
+    boxShape.SetOffset({2, 0});
+    // Drawn over the other two: a collider of the object asked about still counts.
+    Object& cover = t.world.Create("Cover");
+    cover.SetSize({20, 20});
+    cover.Add<BoxCollider>();
+    Object& plain = t.world.Create("Plain");
+    plain.SetSize({2, 2});
+    struct Case {
+        const Object& object;
+        Vec2 point;
+        bool hit;
+    };
+    const Case cases[] = {
+        {disc, {0.6f, 0}, true},     {disc, {0.9f, 0.9f}, false},  // a corner of the rectangle
+        {box, {4.5f, 0.9f}, true},   {box, {1, 0}, false},         // the shape, not the rectangle
+        {plain, {0.9f, 0.9f}, true}, {plain, {1.1f, 0}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(input.IsSpriteHitAtPos(Vec3(c.point, 0), c.object), c.hit)
+            << c.object.Name() << " " << c.point.x << "," << c.point.y;
+    disc.Get<CircleCollider>()->SetEnabled(false);
+    EXPECT_FALSE(input.IsSpriteHitAtPos(Vec3(0), disc));
 }
 
 TEST(ZuInputMgr, ShakesAndOrientations) {

@@ -194,6 +194,19 @@ TEST(ZuRemote, FailuresKeepTheRecordAndTheFile) {
     }
 }
 
+TEST(ZuRemote, TheAdManagerSwitchesReadTheCurrentRecord) {
+    RemoteRig rig;
+    EXPECT_TRUE(ZuKey::EnableZuAdMgr());  // the defaults, before any world
+    ASSERT_TRUE(WriteFileAtomically(rig.data / "ZuRemote" / "RemoteConfig.xml",
+                                    "<RemoteConfig><EnableIOSZuAdMgr>true</EnableIOSZuAdMgr>"
+                                    "<EnableAndroidZuAdMgr>false</EnableAndroidZuAdMgr>"
+                                    "</RemoteConfig>"));
+    StartRemote(rig, {});
+    EXPECT_TRUE(ZuKey::EnableIOSZuAdMgr());
+    EXPECT_FALSE(ZuKey::EnableAndroidZuAdMgr());
+    EXPECT_FALSE(ZuKey::EnableZuAdMgr());
+}
+
 TEST(ZuRemote, ADamagedFileGivesTheDefaultsAndStaysUntilReplaced) {
     RemoteRig rig;
     ASSERT_TRUE(WriteFileAtomically(rig.data / "ZuRemote" / "RemoteConfig.xml", "abc"));

@@ -10,6 +10,11 @@ namespace {
 
 using testing::TestWorld;
 
+// Starts a shake of its own object from its start, which runs before the frame's updates.
+struct ShakeOnStart : Component {
+    void Start() override { Singleton<ZuAnimation>::Instance()->Shake(&GetObject(), 0.3f, 0.09f); }
+};
+
 struct ShakeTest : ::testing::Test {
     TestWorld t;
     ZuAnimation& shaker = *Singleton<ZuAnimation>::Instance();
@@ -51,6 +56,24 @@ TEST_F(ShakeTest, ASecondShakeKeepsTheFirstCentreAndLockedXStaysPut) {
     EXPECT_EQ(shaker.ShakeCount(), 0u);
     shaker.StopShake(&panel);  // not shaking: nothing
     EXPECT_EQ(panel.WorldPosition(), Vec3(1, 2, 0));
+}
+
+TEST_F(ShakeTest, OneStepAFrameWhicheverPartOfTheFrameStartsIt) {
+    // 0.09 s is six steps: the first within the call, then one a frame.
+    auto framesShaking = [&](Object& object) {
+        int frames = 0;
+        for (; frames < 20 && shaker.IsShaking(&object); ++frames) t.Frames(1);
+        return frames;
+    };
+    shaker.Shake(&panel, 0.3f, 0.09f);
+    EXPECT_EQ(framesShaking(panel), 6);
+
+    // Begun inside a frame, before the updates.
+    Object& started = t.world.Create("started");
+    started.Add<ShakeOnStart>();
+    t.Frames(1);
+    ASSERT_TRUE(shaker.IsShaking(&started));
+    EXPECT_EQ(framesShaking(started), 6);
 }
 
 TEST_F(ShakeTest, NoDurationOrNoObjectIsHarmless) {

@@ -365,12 +365,13 @@ TEST(PlayScreenLook, PlaysByTouchOnTheRealDisplay) {
     TempFolder assets;
     fs::copy(WIMBLY_BUILD_ASSET_DIR, assets.Path(), fs::copy_options::recursive);
     fs::create_directories(assets.Path() / "Prefabs/Stages");
+    // The build gathers only the set pictures that the game's own templates name.
     std::ofstream(assets.Path() / "Prefabs/Stages/StageT01.xml") << R"(<Object name="StageT01">
   <ProbeStage/>
   <Object id="m_view" stretch="all" active="false">
     <Text term="Stage_ClueText" style="question" pos="0 760" size="1000 200"/>
     <Image picture="set:strawberry" pos="-280 250" size="330"/>
-    <Image picture="set:watermelon" pos="280 250" size="330" onClick="Right"/>
+    <Image picture="set:trophy" pos="280 250" size="330" onClick="Right"/>
     <Image picture="set:banana" pos="-280 -250" size="330" onDown="Wrong"/>
     <Image picture="set:red-apple" pos="280 -250" size="330" onDown="Wrong"/>
   </Object>

@@ -1,0 +1,58 @@
+#include "engine/Binder.h"
+#include "engine/Object.h"
+#include "engine/Templates.h"
+#include "engine/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "stages/SecondSetStage.h"
+#include "stages/components/EventClick.h"
+
+namespace wimbly {
+
+// "Load exactly 12 kg." Five weights, each tapped at most twice; OK weighs the taps by each
+// weight's Amount. Any way to 12 passes. Every OK clears the scale.
+class nStage20 : public SecondSetStage {
+public:
+    Ref<EventClick> obj3, obj5, obj6, obj7, obj9;
+    Ref<Text> m_explainText;
+    int Answer = 0;
+
+    void Bind(Binder& b) override {
+        SecondSetStage::Bind(b);
+        b.Field("obj3", obj3);
+        b.Field("obj5", obj5);
+        b.Field("obj6", obj6);
+        b.Field("obj7", obj7);
+        b.Field("obj9", obj9);
+        b.Field("m_explainText", m_explainText);
+        b.Handler("OkayBtn", &nStage20::OkayBtn);
+    }
+
+    static int Final(const EventClick& ec) { return ec.Counter() * ec.Amount; }
+    void Calculate() {
+        for (const auto* counter : {&obj3, &obj5, &obj6, &obj7, &obj9})
+            if (const EventClick* ec = counter->Get()) Answer += Final(*ec);
+    }
+    void reset() {
+        for (auto* counter : {&obj3, &obj5, &obj6, &obj7, &obj9})
+            if (EventClick* ec = counter->Get()) ec->Reset();
+    }
+
+    void OkayBtn() {
+        Calculate();
+        if (Answer == 12) {
+            RightAnswer();
+            reset();
+            return;
+        }
+        WrongAnswer();
+        reset();
+        Answer = 0;
+    }
+
+    void ShowExplain() override {
+        FadeTo(m_explainText->GetObject(), 1, 0.5f).SetEase(Ease::InOutSine);
+    }
+};
+WIMBLY_COMPONENT(nStage20);
+
+}  // namespace wimbly

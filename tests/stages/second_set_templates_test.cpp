@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../engine/FakePlatform.h"
+#include "engine/Object.h"
+#include "engine/Templates.h"
+#include "engine/i18n/Localization.h"
+
+namespace wimbly {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The second-set stages 0002 to 00011 and their panels, on the real templates and texts: each
+// loads in every language (a missing picture, term, field or handler fails it), and each has
+// its question and clue there.
+TEST(SecondSetTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
+    testing::TestWorld t;
+    const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
+    for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name =
+            fs::relative(entry.path(), pictures).replace_extension().generic_string();
+        t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64, 64};
+    }
+    Localization texts;
+    ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
+    Localization::SetCurrent(&texts);
+    Templates templates(t.world, WIMBLY_BUILD_ASSET_DIR);
+    for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        for (const char* name : {"0002", "0003", "0005", "0007", "0008", "00010", "00011"}) {
+            const std::string sku = name;
+            for (const std::string& path :
+                 {"Prefabs/Stages/Stage" + sku, "Prefabs/SolutionScene/SolutionPanel" + sku}) {
+                std::string error;
+                Object* made = templates.Instantiate(path, nullptr, &error);
+                EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
+                if (made) t.world.Destroy(*made);
+            }
+            for (const std::string& term :
+                 {"Stage" + sku + "_QuestionText", "Clue" + sku + "_ClueText"})
+                EXPECT_TRUE(texts.Has(term)) << language << " " << term;
+        }
+    }
+    t.Frames(1);
+    Localization::SetCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace wimbly
