@@ -40,7 +40,8 @@ private:
         m_questionText->SetText(Term("Solution021_QuestionText02"));
         for (;;) {
             while (m_allArrowImage->FillAmount() < 1) {
-                m_allArrowImage->SetFillAmount(std::min(1.f, m_allArrowImage->FillAmount() + 0.02f));
+                m_allArrowImage->SetFillAmount(
+                    std::min(1.f, m_allArrowImage->FillAmount() + 0.02f));
                 co_await NextFrame();
             }
             m_distanceText->GetObject().SetActive(true);

@@ -60,9 +60,9 @@ public:
         if (!isGameStart || IsGameOver() || isStagePass || Pausing()) return;
         const float y = GetWorld().GetInput().Acceleration().y;
         if (y > 0.3f)
-            SetTearScale(Vec3(1, -1, 0));
+            SetTearScale(Vec3(1, -1, 1));
         else if (y < -0.1f)
-            SetTearScale(Vec3(1, 1, 0));
+            SetTearScale(Vec3(1, 1, 1));
         if (y > 0.6f) {
             isStagePass = true;
             PassStage();
@@ -84,8 +84,8 @@ private:
         TearImage2->GetObject().SetScale(scale);
     }
 
-    // The stream's picture repeats every half of its height, so scrolling the shown part by half
-    // the offset loops without a seam.
+    // The stream's picture repeats down its height, and half of it is shown: sliding that half
+    // over the other keeps the parts drawn inside the picture, which every renderer can do.
     Routine TearAnimation(Ref<Image> image) {
         float offset = 0;
         for (;;) {
@@ -94,12 +94,12 @@ private:
             if (Pausing()) continue;
             offset += std::fabs(speed);
             if (offset > 2) offset = 0;
-            image->SetUv({{0, offset * 0.5f}, {1, offset * 0.5f + 1}});
+            image->SetUv({{0, offset * 0.25f}, {1, offset * 0.25f + 0.5f}});
         }
     }
 
     Routine PassAnimation() {
-        SetTearScale(Vec3(1, -1, 0));
+        SetTearScale(Vec3(1, -1, 1));
         co_await Seconds(0.3f);
         co_await PassAnimation2();
         AnswerRight();

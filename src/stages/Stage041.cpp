@@ -54,8 +54,8 @@ void Stage041::OnObjectPointerDown(PointerEvent& event) {
     Object* item = event.pressed.Get();
     if (!item) return;
     // The tap may land on a half; the group's name tells the item.
-    while (item && item->Parent() && item != m_cherryGroup.Get() &&
-           item != m_carrotGroup.Get() && item != m_pineappleGroup.Get())
+    while (item && item->Parent() && item != m_cherryGroup.Get() && item != m_carrotGroup.Get() &&
+           item != m_pineappleGroup.Get())
         item = item->Parent();
     const std::string& name = item ? item->Name() : std::string();
     if (name.find("Cherry") != std::string::npos && !m_isCutCherry) {

@@ -78,8 +78,8 @@ private:
             const Touch& a = input.GetTouch(0);
             const Touch& b = input.GetTouch(1);
             const float now = glm::length(a.position - b.position);
-            const float before = glm::length((a.position - a.deltaPosition) -
-                                             (b.position - b.deltaPosition));
+            const float before =
+                glm::length((a.position - a.deltaPosition) - (b.position - b.deltaPosition));
             const float d = now - before;
             if (d < m_lastDeltaMagnitudeDiff) {
                 m_lastDeltaMagnitudeDiff = d;

@@ -166,8 +166,7 @@ Routine Stage094::BrokenAnimation(Ref<Object> group) {
     }
     co_await EndOfFrame();
     if (!group) co_return;
-    if (group->ChildCount() >= 2)
-        FadeTo(*group->Child(1), 0, 0.3f).SetEase(Ease::OutSine);
+    if (group->ChildCount() >= 2) FadeTo(*group->Child(1), 0, 0.3f).SetEase(Ease::OutSine);
     co_await Seconds(0.3f);
     if (group) group->SetActive(false);
     m_isAnimation = false;

@@ -15,6 +15,8 @@ public:
     void SetCounter(int value);
 
     int counter = 0;
+    // A template may set it; nothing reads it, since the places' count decides.
+    bool matched = false;
 };
 
 }  // namespace wimbly

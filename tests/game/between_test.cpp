@@ -128,10 +128,12 @@ struct MenuTest : BetweenTest {
         t.Frames(1);
     }
     // Seconds until the routine ends, stepping frame by frame; -1 when it runs past the limit.
+    // The sequences end with the play call's change of screen, which destroys the menu screen.
     template <class F>
     double RunTime(F routine, double limit = 6) {
         const double start = t.world.GameTime();
-        while (menu->IsRoutineRunning(routine)) {
+        Ref<MenuScene> held(menu);
+        while (held && held->IsRoutineRunning(routine)) {
             if (t.world.GameTime() - start > limit) return -1;
             t.Frames(1);
         }
@@ -156,9 +158,13 @@ TEST_F(MenuTest, TheNextStageSequenceWaitsLongerOnAnUnsolvedBonusStage) {
         if (StageData::Get(db, c.progress)) StageData::Get(db, c.progress)->isSolved = c.solved;
         menu->MenuGoToNextStage();
         EXPECT_EQ(menu->MenuMiddleStageNum, c.progress - 1);
+        Ref<MenuScene> held(menu);
         EXPECT_NEAR(RunTime(&MenuScene::MenuGoToNextStageAnimation), c.seconds, 0.05)
             << "progress " << c.progress;
-        EXPECT_EQ(menu->MenuMiddleStageNum, c.progress);
+        if (held) {
+            EXPECT_EQ(held->MenuMiddleStageNum, c.progress);
+        }
+        menu = screens->GetScene<MenuScene>();
         screens->CloseScene<MenuScene>();
         t.Frames(1);
     }
@@ -169,9 +175,12 @@ TEST_F(MenuTest, ARewindAtProgressZeroStillStepsOnceAndKeepsItsWaits) {
     menu->MenuRewind();
     EXPECT_EQ(menu->MenuMiddleStageNum, 1);
     // The fade, the badge, the lines, one step of 0.2 s, the pause and the fade out.
+    Ref<MenuScene> held(menu);
     EXPECT_NEAR(RunTime(&MenuScene::MenuRewindAnimation), 0.4 + 0.3 + 0.5 + 0.2 + 1.5 + 0.4, 0.05);
-    EXPECT_EQ(menu->MenuMiddleStageNum, 0);
-    EXPECT_FALSE(menu->IsRoutineRunning(&MenuScene::LineShow));
+    if (held) {
+        EXPECT_EQ(held->MenuMiddleStageNum, 0);
+        EXPECT_FALSE(held->IsRoutineRunning(&MenuScene::LineShow));
+    }
 }
 
 TEST_F(MenuTest, TheStripIsLaidOutAroundItsMiddle) {

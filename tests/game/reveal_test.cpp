@@ -80,11 +80,36 @@ struct RevealTest : ::testing::Test {
 TEST_F(RevealTest, EveryTemplateLoadsInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
-        for (const char* path :
-             {"Prefabs/Scenes/ClueScene", "Prefabs/Scenes/SolutionScene",
-              "Prefabs/Stages/Stage0001", "Prefabs/Stages/Stage017", "Prefabs/Stages/Stage088",
-              "Prefabs/SolutionScene/SolutionPanel0001", "Prefabs/SolutionScene/SolutionPanel017",
-              "Prefabs/SolutionScene/SolutionPanel088"}) {
+        for (const char* path : {"Prefabs/Scenes/ClueScene",
+                                 "Prefabs/Scenes/SolutionScene",
+                                 "Prefabs/Stages/Stage0001",
+                                 "Prefabs/Stages/Stage017",
+                                 "Prefabs/Stages/Stage088",
+                                 "Prefabs/SolutionScene/SolutionPanel0001",
+                                 "Prefabs/SolutionScene/SolutionPanel017",
+                                 "Prefabs/SolutionScene/SolutionPanel088",
+                                 "Prefabs/Stages/Stage0004",
+                                 "Prefabs/SolutionScene/SolutionPanel0004",
+                                 "Prefabs/Stages/Stage0006",
+                                 "Prefabs/SolutionScene/SolutionPanel0006",
+                                 "Prefabs/Stages/Stage0009",
+                                 "Prefabs/SolutionScene/SolutionPanel0009",
+                                 "Prefabs/Stages/Stage00012",
+                                 "Prefabs/SolutionScene/SolutionPanel00012",
+                                 "Prefabs/Stages/Stage00013",
+                                 "Prefabs/SolutionScene/SolutionPanel00013",
+                                 "Prefabs/Stages/Stage00015",
+                                 "Prefabs/SolutionScene/SolutionPanel00015",
+                                 "Prefabs/Stages/Stage00019",
+                                 "Prefabs/SolutionScene/SolutionPanel00019",
+                                 "Prefabs/Stages/Stage00020",
+                                 "Prefabs/SolutionScene/SolutionPanel00020",
+                                 "Prefabs/Stages/Stage033",
+                                 "Prefabs/SolutionScene/SolutionPanel033",
+                                 "Prefabs/Stages/Stage031",
+                                 "Prefabs/SolutionScene/SolutionPanel031",
+                                 "Prefabs/Stages/Stage046",
+                                 "Prefabs/SolutionScene/SolutionPanel046"}) {
             std::string error;
             Object* made = templates->Instantiate(path, nullptr, &error);
             EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;

@@ -1,20 +1,13 @@
-# Plays every stage's script, tests/stages/<sku>.play, on its own stage in every language, and
-# reports all that fail.
-file(GLOB scripts ${SCRIPTS}/*.play)
+# Plays one stage's script, tests/stages/<sku>.play, on its own stage in every language.
 set(failed "")
-foreach(script IN LISTS scripts)
-    get_filename_component(sku ${script} NAME_WE)
-    foreach(language en-US en-GB zh-TW)
-        execute_process(COMMAND ${PLAYER} --language ${language} --stage ${sku} ${script}
-                        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-        if(NOT result EQUAL 0)
-            message("${sku} (${language}): ${output}")
-            list(APPEND failed "${sku}/${language}")
-        endif()
-    endforeach()
+foreach(language en-US en-GB zh-TW)
+    execute_process(COMMAND ${PLAYER} --language ${language} --stage ${SKU} ${SCRIPT}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        message("${SKU} (${language}): ${output}")
+        list(APPEND failed ${language})
+    endif()
 endforeach()
-list(LENGTH scripts count)
 if(failed)
-    message(FATAL_ERROR "Stage scripts failing: ${failed}")
+    message(FATAL_ERROR "The script of ${SKU} fails in: ${failed}")
 endif()
-message("${count} stage scripts played in three languages")

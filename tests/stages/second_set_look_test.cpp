@@ -88,32 +88,35 @@ protected:
     SceneMgr* screens = nullptr;
 };
 
-// Each panel, paged back to from the level after its stage, so that it is open: the move's
-// picture fills the panel holder rather than the locked hands.
+// Each panel, in a Latin and a Chinese text, paged back to from the level after its stage, so that
+// it is open: the move's picture fills the panel holder rather than the locked hands.
 TEST_F(SecondSetLookTest, EachPanelShowsItsMoveOnceOpen) {
     const struct {
         const char* sku;
         int order;
     } stages[] = {{"0002", 4},  {"0003", 6},   {"0005", 9},  {"0007", 13},
                   {"0008", 15}, {"00010", 18}, {"00011", 20}};
-    for (const auto& stage : stages) {
-        game->CurStageNum = stage.order + 1;
-        game->SetNum(stage.order + 1);
-        db.highestStageNum = stage.order + 1;
-        auto* solution = screens->PopUpScene<SolutionScene>(&world->MainCamera());
-        ASSERT_TRUE(solution);
-        Run(1);
-        solution->OnPrevStageSolutionBtnDown();
-        Run(1.6);
-        ASSERT_TRUE(solution->CurrentPanel()) << stage.sku;
-        EXPECT_EQ(solution->CurrentPanel()->GetObject().Name(),
-                  std::string("SolutionPanel") + stage.sku);
-        SDL_Surface* shot = Capture(std::string("panel-") + stage.sku);
-        // The panel holder is not the locked sheet's sand: a picture is there.
-        EXPECT_FALSE(Near(At(shot, Vec2(0, 308)), palette::sand)) << stage.sku;
-        SDL_FreeSurface(shot);
-        screens->CloseScene<SolutionScene>();
-        Run(0.5);
+    for (const std::string language : {"en-US", "zh-TW"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        for (const auto& stage : stages) {
+            game->CurStageNum = stage.order + 1;
+            game->SetNum(stage.order + 1);
+            db.highestStageNum = stage.order + 1;
+            auto* solution = screens->PopUpScene<SolutionScene>(&world->MainCamera());
+            ASSERT_TRUE(solution);
+            Run(1);
+            solution->OnPrevStageSolutionBtnDown();
+            Run(1.6);
+            ASSERT_TRUE(solution->CurrentPanel()) << stage.sku;
+            EXPECT_EQ(solution->CurrentPanel()->GetObject().Name(),
+                      std::string("SolutionPanel") + stage.sku);
+            SDL_Surface* shot = Capture("panel-" + language + "-" + stage.sku);
+            // The panel holder is not the locked sheet's sand: a picture is there.
+            EXPECT_FALSE(Near(At(shot, Vec2(0, 308)), palette::sand)) << stage.sku;
+            SDL_FreeSurface(shot);
+            screens->CloseScene<SolutionScene>();
+            Run(0.5);
+        }
     }
 }
 

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "../engine/FakePlatform.h"
+#include "engine/Object.h"
+#include "engine/PlayHooks.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "engine/i18n/Localization.h"
+#include "game/BaseStage.h"
+#include "panels/SolutionStagePanel.h"
+#include "play/Player.h"
+#include "play/Script.h"
+
+namespace wimbly {
+namespace {
+
+using play::Player;
+using play::Script;
+
+// Canvas units per screen pixel: the stages measure fingers in pixels.
+constexpr float kUnitsPerPixel = 2272.f / 1920.f;
+
+// The real game on one stage, driven by script lines, with the answers read straight from the
+// play screen's hooks.
+struct StagePlay : ::testing::Test {
+    std::unique_ptr<Player> player;
+
+    void Start(const std::string& sku) {
+        Player::Setup setup;
+        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
+        setup.firstScene = "Prefabs/Scenes/Start";
+        setup.stage = sku;
+        setup.expectSeconds = 3;
+        setup.print = [](const std::string&) {};
+        player = std::make_unique<Player>(std::move(setup));
+        std::string error;
+        ASSERT_TRUE(player->Start(&error)) << error;
+        ASSERT_EQ(Play("wait 0.5"), "");
+        Answer();  // none yet, and none carried over from another test
+    }
+    void TearDown() override { player.reset(); }
+
+    std::string Play(const std::string& text) {
+        std::string error;
+        auto script = Script::Parse(text, "test.play", &error);
+        if (!script) return error;
+        player->Run(*script, &error);
+        return error;
+    }
+    std::optional<std::string> Answer() {
+        const auto& probe = PlayHooks::Answers();
+        return probe ? probe() : std::nullopt;
+    }
+    Object& Named(const std::string& name) {
+        Object* found = player->GetWorld().Find(name);
+        EXPECT_TRUE(found) << name;
+        return *found;
+    }
+    BaseStage& Stage() { return *player->GetWorld().FindComponent<BaseStage>(); }
+};
+
+TEST_F(StagePlay, Stage004PartsTheFightersOnceTheFingersHaveTravelled145Pixels) {
+    Start("004");
+    // One finger only stops the trembling.
+    ASSERT_EQ(Play("drag -60 -40 to 300 -40 0.3\nwait 0.5"), "");
+    EXPECT_FLOAT_EQ(Named("Cat").LocalPosition().x, 0);
+    // 72 pixels each: 144, which pulls them 248 units apart but not free.
+    const float step = 72 * kUnitsPerPixel;
+    ASSERT_EQ(Play(fmt::format("press 1 -60 -40\npress 2 60 -40\nmove 1 {} -40 0.2\n"
+                               "move 2 {} -40 0.2\nwait 0.3",
+                               -60 - step, 60 + step)),
+              "");
+    EXPECT_NEAR(Named("Cat").LocalPosition().x, -248, 0.5f);
+    EXPECT_NEAR(Named("Dog").LocalPosition().x, 248, 0.5f);
+    EXPECT_FALSE(Stage().IsGameOver());
+    // Lifting either finger snaps both back.
+    ASSERT_EQ(Play("release 2\nwait 0.1"), "");
+    EXPECT_FLOAT_EQ(Named("Cat").LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(Named("Dog").LocalPosition().x, 0);
+    ASSERT_EQ(Play("release 1"), "");
+    // A pixel more passes.
+    const float further = 73 * kUnitsPerPixel;
+    ASSERT_EQ(Play(fmt::format("press 1 -60 -40\npress 2 60 -40\nmove 1 {} -40 0.2\n"
+                               "move 2 {} -40 0.2\nwait 0.3\nrelease 1\nrelease 2\nexpect right",
+                               -60 - further, 60 + further)),
+              "");
+}
+
+TEST_F(StagePlay, Stage008IsWrongForOneHandRaisedAndRightForBoth) {
+    Start("008");
+    // The mother's hand rests with its centre at (-110, -270); how far up it is pulled alone.
+    const struct {
+        float dy;
+        bool wrong;
+    } cases[] = {{5, false}, {-40, false}, {50, true}, {160, true}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Play(fmt::format("drag \"Mum Hand\" to -110 {} 0.3", -270 + c.dy)), "");
+        // Back to its resting height once let go, until its wave starts again.
+        EXPECT_FLOAT_EQ(Named("Mum Hand").Size().y, 300) << c.dy;
+        ASSERT_EQ(Play("wait 1.5"), "");
+        EXPECT_EQ(Answer(), c.wrong ? std::optional<std::string>("wrong") : std::nullopt) << c.dy;
+    }
+    ASSERT_EQ(Play("press 1 \"Mum Hand\"\npress 2 \"Fiance Hand\"\nmove 1 -110 -200 0.3\n"
+                   "move 2 110 -200 0.3\nwait 0.4\nrelease 2\nexpect right"),
+              "");
+}
+
+TEST_F(StagePlay, Stage073ShrinksOnlyUnderAPinchOfTwoFingers) {
+    Start("073");
+    Object& phone = Named("Phone");
+    // One finger and three fingers leave it alone.
+    ASSERT_EQ(Play("drag -200 0 to 200 0 0.5\nwait 0.2"), "");
+    EXPECT_FLOAT_EQ(phone.Scale().x, 1);
+    ASSERT_EQ(Play("press 1 -300 0\npress 2 300 0\npress 3 0 300\nmove 1 -30 0 0.5\n"
+                   "move 2 30 0 0.5\nwait 0.6\nrelease 1\nrelease 2\nrelease 3"),
+              "");
+    EXPECT_FLOAT_EQ(phone.Scale().x, 1);
+    ASSERT_EQ(Play("press 1 -300 0\npress 2 300 0\nmove 1 -30 0 0.8\nmove 2 30 0 0.8\n"
+                   "wait 0.9\nrelease 1\nrelease 2\nexpect right\nwait 0.3"),
+              "");
+    EXPECT_NEAR(phone.Scale().x, 0.2f, 1e-3f);
+}
+
+TEST_F(StagePlay, Stage002CountsShakingOnlyOnceTheBottleHasBeenUpsideDown) {
+    Start("002");
+    ASSERT_EQ(Play("shake 2\nwait 0.5"), "");
+    EXPECT_EQ(Answer(), std::nullopt);
+    // Upside down for a moment; the strong frames of each short shake add up over 0.5 s.
+    ASSERT_EQ(Play("tilt 0 1 0\nwait 0.1\ntilt 0 -1 0\nshake 0.5\nwait 1"), "");
+    EXPECT_EQ(Answer(), std::nullopt);
+    ASSERT_EQ(Play("shake 0.5\nexpect right"), "");
+}
+
+TEST_F(StagePlay, Stage078PoursOnlyWhatIsInTheBox) {
+    Start("078");
+    ASSERT_EQ(Play("tilt 0 1 0\nwait 0.5\ntilt 0 -1 0"), "");
+    EXPECT_EQ(Answer(), std::nullopt);
+    // Dropped beside the box, the word stays where it was let go.
+    ASSERT_EQ(Play("drag \"Water\" to -400 300 0.4\nwait 0.5"), "");
+    EXPECT_NEAR(Named("Water Group").AnchoredPosition().x, -400, 2);
+    EXPECT_NEAR(Named("Water Group").AnchoredPosition().y, 300, 2);
+    ASSERT_EQ(Play("drag \"Water\" to 0 -140 0.6\nwait 1.5\ntilt 0 1 0\nexpect right"), "");
+}
+
+// The panels are loaded only by the solution pop-up, which no script opens: each must load in
+// every language and say its own solution there.
+TEST(FingersAndTiltPanels, LoadAndSayTheirSolutionInEveryLanguage) {
+    namespace fs = std::filesystem;
+    testing::TestWorld t;
+    const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
+    for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name =
+            fs::relative(entry.path(), pictures).replace_extension().generic_string();
+        t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64, 64};
+    }
+    Localization texts;
+    ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
+    Localization::SetCurrent(&texts);
+    Templates templates(t.world, WIMBLY_BUILD_ASSET_DIR);
+    for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        for (const char* sku : {"002", "004", "008", "073", "078"}) {
+            std::string error;
+            Object* panel = templates.Instantiate(
+                std::string("Prefabs/SolutionScene/SolutionPanel") + sku, nullptr, &error);
+            ASSERT_TRUE(panel) << language << " " << sku << ": " << error;
+            auto* solution = panel->Get<SolutionStagePanel>();
+            ASSERT_TRUE(solution) << sku;
+            const std::string said = solution->GetSolutionText();
+            EXPECT_FALSE(said.empty() || said.starts_with("Solution")) << language << " " << sku;
+            for (const std::string& term : {std::string("Clue") + sku + "_ClueText",
+                                            std::string("Stage") + sku + "_QuestionText"})
+                EXPECT_TRUE(texts.Has(term)) << language << " " << term;
+            solution->PlaySolutionAnimation();
+            t.Seconds(2);
+            t.world.Destroy(*panel);
+        }
+    }
+    t.Frames(1);
+    Localization::SetCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace wimbly
