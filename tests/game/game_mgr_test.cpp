@@ -9,7 +9,9 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "framework/Zu.h"
+#include "framework/ZuDateTime.h"
 #include "framework/ZuNativeHelper.h"
+#include "framework/ZuRemote.h"
 #include "game/GM.h"
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
@@ -256,6 +258,19 @@ TEST_F(GameMgrTest, DailyBonusWaitFollowsTheClaims) {
         game->SetDailyBonusTime();
         EXPECT_EQ(game->DailyBonusTime, c.seconds) << c.claims;
     }
+}
+
+TEST_F(GameMgrTest, VideoQuotaReloadsOnceADay) {
+    const double now = ZuDateTime::NowUtcSeconds();
+    Db().lastWatchVideoDateTime = ZuDateTime::Format(now - 2 * 86400, 0);
+    Db().videoDailyQuatus = 0;
+    game->ReloadVideoCount();
+    EXPECT_EQ(Db().videoDailyQuatus, ZuRemote::Config().VideoCountPerDay);
+    EXPECT_EQ(Saved().videoDailyQuatus, ZuRemote::Config().VideoCountPerDay);
+    // The same day again: what is left of today's quota stays.
+    Db().videoDailyQuatus = 3;
+    game->ReloadVideoCount();
+    EXPECT_EQ(Db().videoDailyQuatus, 3);
 }
 
 TEST_F(GameMgrTest, CoinCounterShowsTheBalanceAndCountsSpendsDown) {
