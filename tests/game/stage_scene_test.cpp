@@ -262,6 +262,16 @@ TEST_F(PlayScreenTest, AWrongAnswerMarksShakesAndRunsTheStagesCallbackOnce) {
     screen->CloseAllStage();
     Seconds(0.5);
     EXPECT_EQ(called, 1);
+
+    // A right answer inside the wrong mark's time: the stage is over and its blocker stays.
+    PrepareAt(3, 3);
+    screen->Play();
+    Frames(1);
+    Stage()->AnswerWrong(Vec2(0));
+    Frames(2);
+    Stage()->Right();
+    Seconds(0.5);
+    EXPECT_TRUE(Shown(screen->DisableTouchPanel));
 }
 
 TEST_F(PlayScreenTest, StickersShowOnTheNewestStageForItemsNotYetUsed) {
