@@ -11,6 +11,7 @@
 #include "engine/PlayHooks.h"
 #include "engine/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ZuDatastore.h"
 #include "framework/ZuNativeHelper.h"
@@ -261,6 +262,16 @@ TEST_F(PlayScreenTest, AWrongAnswerMarksShakesAndRunsTheStagesCallbackOnce) {
     screen->CloseAllStage();
     Seconds(0.5);
     EXPECT_EQ(called, 1);
+
+    // A right answer inside the wrong mark's time: the stage is over and its blocker stays.
+    PrepareAt(3, 3);
+    screen->Play();
+    Frames(1);
+    Stage()->AnswerWrong(Vec2(0));
+    Frames(2);
+    Stage()->Right();
+    Seconds(0.5);
+    EXPECT_TRUE(Shown(screen->DisableTouchPanel));
 }
 
 TEST_F(PlayScreenTest, StickersShowOnTheNewestStageForItemsNotYetUsed) {
@@ -360,6 +371,75 @@ TEST_F(PlayScreenTest, TheCoinExtensionSaysWhatItCosts) {
 
 // The play screen as the real display draws it, played by touch. The picture it takes is left at
 // $TMPDIR/wimbly-play-screen.png for looking at.
+// Layout rules of the screen template that stages and the other screens rely on.
+TEST_F(PlayScreenTest, TheTemplateKeepsItsLayersAndCornersWhereStagesExpectThem) {
+    namespace fs = std::filesystem;
+    // The play screen sorts under every other screen.
+    const std::regex orderOf("<Canvas id=\"m_canvas\" order=\"(-?[0-9]+)\"");
+    for (const auto& entry : fs::directory_iterator(assets.Path() / "Prefabs/Scenes")) {
+        if (entry.path().stem() == "StageScene") continue;
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const std::string xml = text.str();
+        std::smatch match;
+        if (!std::regex_search(xml, match, orderOf)) continue;
+        EXPECT_GT(std::stoi(match[1]), screen->m_canvas->Get<Canvas>()->SortingOrder())
+            << entry.path().filename();
+    }
+
+    PrepareAt(3, 3);
+    screen->Play();
+    Frames(1);
+    World& world = app->GetWorld();
+    const Rect canvas = screen->m_canvas->WorldBounds();
+    const Vec2 unitsPerWorld = Vec2(1278, 2272) / canvas.Size();
+    auto inCanvas = [&](const Object& object) {
+        const Rect r = object.WorldBounds();
+        return Rect{(r.min - canvas.Centre()) * unitsPerWorld,
+                    (r.max - canvas.Centre()) * unitsPerWorld};
+    };
+    auto hitAt = [&](const Object& object) {
+        return world.Pointers().Raycast(
+            world.MainCamera().WorldToScreen(object.WorldBounds().Centre()));
+    };
+
+    // The minutes figure sits in the top-right corner, and no button of the screen shares it.
+    const Rect figure = inCanvas(*screen->TimeText);
+    EXPECT_GE(figure.min.x, 450);
+    EXPECT_GE(figure.min.y, 946);
+    std::vector<Button*> buttons;
+    screen->m_canvas->GetAllInChildren(buttons, true);
+    for (Button* button : buttons) {
+        const Rect r = inCanvas(button->GetObject());
+        EXPECT_FALSE(r.max.x > 450 && r.max.y > 946) << button->GetObject().Name();
+    }
+
+    // The blocker covers the home button, and lies under the quick-pass bar and the panel.
+    Object* home = screen->HeaderGroup->Find("Home Button");
+    ASSERT_TRUE(home);
+    game->DisableStageTouch();
+    Frames(1);
+    EXPECT_EQ(hitAt(*home), screen->DisableTouchPanel.Get());
+    screen->QuickPassGroup->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(hitAt(*home), screen->QuickPassTouchPanel.Get());
+    screen->QuickPassGroup->SetActive(false);
+    screen->all_levels_completed->SetActive(true);
+    Frames(1);
+    Object* hit = hitAt(*home);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->IsDescendantOf(*screen->all_levels_completed));
+    screen->all_levels_completed->SetActive(false);
+
+    // With the footer raised over the banner strip, the stickers stay clear of it.
+    screen->FooterGroup->SetAnchoredPosition(Vec2(0, 133));
+    screen->BannerBgImage->SetActive(true);
+    Frames(1);
+    const float bannerTop = inCanvas(*screen->BannerBgImage).max.y;
+    for (const Ref<Object>* sticker : {&screen->ClueBtn, &screen->SolutionBtn})
+        EXPECT_GE(inCanvas(**sticker).min.y, bannerTop - 0.5f) << (*sticker)->Name();
+}
+
 TEST(PlayScreenLook, PlaysByTouchOnTheRealDisplay) {
     namespace fs = std::filesystem;
     TempFolder assets;
