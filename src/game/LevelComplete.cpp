@@ -5,6 +5,8 @@
 #include "engine/Tween.h"
 #include "engine/ui/Controls.h"
 #include "engine/widgets/Animator.h"
+#include "framework/ZuAudioMgr.h"
+#include "game/Audios.h"
 #include "game/Between.h"
 
 namespace wimbly {
@@ -22,6 +24,15 @@ void PlayTween(const Ref<Object>& object) {
     ScaleTo(*object, 1, 0.3f).SetEase(Ease::OutBack);
 }
 
+// The pop-up paused the music for its cheer; whichever way it is left, the music comes back.
+void EndCheer() {
+    GameMgr* game = GM::GameMgr();
+    auto* audio = Singleton<ZuAudioMgr>::Instance();
+    if (!game || !game->Audios || !audio) return;
+    audio->StopSFX(game->Audios->cheerFx);
+    audio->PlayBgm(game->Audios->BGM, true);
+}
+
 }  // namespace
 
 // ---- LevelComplete ----
@@ -37,12 +48,14 @@ void LevelComplete::nextLvl() {
     // the next level twice.
     if (leaving_) return;
     leaving_ = true;
+    EndCheer();
     if (GameMgr* game = GM::GameMgr()) game->GotonextScene();
 }
 
 void LevelComplete::OnBackBtnClick() {
     if (leaving_) return;
     leaving_ = true;
+    EndCheer();
     if (GameMgr* game = GM::GameMgr()) game->GoToHomeScene();
 }
 

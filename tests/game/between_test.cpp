@@ -11,6 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "framework/SoundSource.h"
+#include "framework/ZuAudioMgr.h"
+#include "game/Audios.h"
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
 #include "game/LevelComplete.h"
@@ -116,6 +119,34 @@ TEST_F(BetweenTest, TheGridUnlocksUpToTheProgressAndShowsTheBalanceAtEachShowing
     EXPECT_TRUE(slots[8]->isUnlocked);
     EXPECT_FALSE(slots[9]->isUnlocked);
     EXPECT_EQ(slots[6]->img->GetColor(), slots[6]->unlocked);
+}
+
+// The cheer pauses the music; both ways out of the pop-up bring it back, looping.
+TEST_F(BetweenTest, LeavingTheLevelCompletePopUpBringsTheMusicBack) {
+    auto& sounds = t.world.Create("Audios").Add<Audios>();
+    sounds.BGM = "bgm";
+    sounds.cheerFx = "cheer";
+    game->Audios = Ref<Audios>(&sounds);
+    ZuAudioMgr& audio = *Singleton<ZuAudioMgr>::Instance();
+    for (bool next : {true, false}) {
+        audio.StopBgm();
+        audio.Source(0)->SetClip("");
+        game->CurStageNum = 4;
+        game->GoToMenuScene();
+        auto* popup = screens->GetScene<LevelComplete>();
+        ASSERT_NE(popup, nullptr);
+        t.Frames(1);
+        if (next) {
+            popup->nextLvl();
+        } else {
+            popup->OnBackBtnClick();
+        }
+        t.Frames(2);
+        SoundSource* music = audio.Source(0);
+        EXPECT_EQ(music->Clip(), "bgm") << (next ? "next" : "home");
+        EXPECT_TRUE(music->Loop());
+        EXPECT_FALSE(music->IsPaused());
+    }
 }
 
 struct MenuTest : BetweenTest {

@@ -196,6 +196,37 @@ TEST_F(RevealTest, AReplayedLevelIsOpenAndMarksNothingElse) {
     EXPECT_FALSE(StageData::Get(5)->hasUsedSolution);
 }
 
+// A free reveal taken on a replayed level (the newest reached lies behind the progress after a
+// rewind) marks that level, not the newest one, and uses up one free reveal.
+TEST_F(RevealTest, AFreeRevealOnAReplayMarksTheLevelPlayed) {
+    for (bool clue : {true, false}) {
+        for (auto& stage : db.stages) stage.hasUsedClue = stage.hasUsedSolution = false;
+        db.numOfClueRemain = db.numOfSolutionRemain = 2;
+        At(5, 2, 2);
+        if (clue) {
+            auto* scene = screens->PopUpScene<ClueScene>(&t.world.MainCamera());
+            ASSERT_TRUE(scene);
+            t.Seconds(1);
+            ASSERT_TRUE(scene->LockClueGroup->ActiveSelf());
+            scene->BuyClueWithTicketData();
+            EXPECT_TRUE(StageData::Get(2)->hasUsedClue);
+            EXPECT_FALSE(StageData::Get(5)->hasUsedClue);
+            EXPECT_EQ(db.numOfClueRemain, 1);
+            screens->CloseScene<ClueScene>();
+        } else {
+            SolutionScene* scene = OpenSolution();
+            ASSERT_TRUE(scene);
+            ASSERT_TRUE(scene->isSolutionLock);
+            scene->BuySolutionWithticketData();
+            EXPECT_TRUE(StageData::Get(2)->hasUsedSolution);
+            EXPECT_FALSE(StageData::Get(5)->hasUsedSolution);
+            EXPECT_EQ(db.numOfSolutionRemain, 1);
+            screens->CloseScene<SolutionScene>();
+        }
+        t.Frames(1);
+    }
+}
+
 TEST_F(RevealTest, PagingStepsThroughEarlierSolutionsWithinTheProgress) {
     At(2, 2, 2);
     SolutionScene* solution = OpenSolution();
