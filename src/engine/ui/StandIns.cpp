@@ -90,12 +90,19 @@ void StandInOverlay::Update() {
     // Finger markers, at the screen positions the device reports.
     const float unitsPerPixel = Canvas::kSize.y / kScreenSize.y;
     while (markers_.size() < standIns.fingers.size()) {
+        // A dark disc with a light centre shows on light and dark pictures alike.
         Object& marker = world.Create("Finger Marker", &GetObject());
         marker.SetSizeDelta(Vec2(kMarkerSize));
         auto& ring = marker.Add<Image>();
-        ring.SetColor(palette::red.WithAlpha(0.45f));
+        ring.SetColor(palette::ink.WithAlpha(0.55f));
         ring.SetCornerRadius(kMarkerSize / 2);
         ring.SetRaycastTarget(false);
+        Object& centre = world.Create("Finger Marker Centre", &marker);
+        centre.SetSizeDelta(Vec2(kMarkerSize / 2.5f));
+        auto& dot = centre.Add<Image>();
+        dot.SetColor(palette::white.WithAlpha(0.9f));
+        dot.SetCornerRadius(kMarkerSize / 5);
+        dot.SetRaycastTarget(false);
         markers_.emplace_back(&marker);
     }
     for (size_t i = 0; i < markers_.size(); ++i) {
