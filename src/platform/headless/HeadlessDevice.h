@@ -63,7 +63,17 @@ public:
 
     std::vector<InputEvent> PollInput() override;
     Vec3 Acceleration() const override;
-    StandIns CurrentStandIns() const override { return {}; }
+    // As on a desktop without a touch screen: fingers other than the first are stand-ins, so
+    // that captures of several fingers show where they are.
+    StandIns CurrentStandIns() const override {
+        StandIns standIns;
+        standIns.inUse = true;
+        for (const auto& [finger, position] : fingers_) {
+            if (finger != 0) standIns.fingers.push_back(position);
+        }
+        standIns.isTilted = gravity_ != Vec3(0, -1, 0);
+        return standIns;
+    }
     void SetTyping(bool typing) override { typing_ = typing; }
 
     const std::filesystem::path& AssetFolder() const override { return assetFolder_; }
