@@ -187,7 +187,7 @@ void ZuCrossSell::Init(const std::string& sku, const std::string& priorityKey_,
     db = nullptr;
     crossableCsApps.reset();
     selectedCsApp.reset();
-    ++m_generation;
+    StopRefresh();
 
     try {
         DropView();
@@ -905,6 +905,15 @@ void ZuCrossSell::Reset() {
     initCompleted = false;
     cachedSprite.reset();
     cachedSpriteHash.clear();
+    StopRefresh();
+}
+
+void ZuCrossSell::StopRefresh() {
+    // Their records are gone; a refresh started afresh must not find the lock still taken.
+    StopRoutine(&ZuCrossSell::OnAppResumeCoroutine);
+    StopRoutine(&ZuCrossSell::DownloadConfigCoroutine);
+    AppResumeCoroutineLock = false;
+    m_downloadingPictures = false;
     ++m_generation;
 }
 

@@ -219,6 +219,7 @@ private:
                      const std::string& fileName, const HttpReply& reply, int& downloaded);
     void InstallTest(const std::string& scheme);
     void DropView();
+    void StopRefresh();
 
     std::string ourSku, priorityKey;
     std::optional<ZuCrossSellConfig> config;
