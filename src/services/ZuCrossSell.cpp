@@ -216,7 +216,8 @@ void ZuCrossSell::Init(const std::string& sku, const std::string& priorityKey_,
         StartRoutine(&ZuCrossSell::OnAppResumeCoroutine);
         if (ZuKey::IsDevMode) _TestThisAppCrossSellDetection();
         if (ZuRemote* remote = Singleton<ZuRemote>::Instance()) {
-            if (m_subscribed) remote->onRemoteConfigRefreshedDelegate.Unsubscribe(m_remoteSubscription);
+            if (m_subscribed)
+                remote->onRemoteConfigRefreshedDelegate.Unsubscribe(m_remoteSubscription);
             m_remoteSubscription = remote->onRemoteConfigRefreshedDelegate.Subscribe(
                 [this](bool isNewVersion) { ZuCrossSell_OnRemoteConfigRefreshed(isNewVersion); });
             m_subscribed = true;
@@ -509,7 +510,8 @@ bool ZuCrossSell::ShowFullAdIfConditionsOk() {
         return false;
     }
     if (!db || db->isDisableFullAd) {
-        if (LogEnabled) log::Info("[ZuCrossSell] :: FullAdShow() :: FAILED :: Aleardy buy remove ad.");
+        if (LogEnabled)
+            log::Info("[ZuCrossSell] :: FullAdShow() :: FAILED :: Aleardy buy remove ad.");
         return false;
     }
     // An ad already up stays as it is; a second one over it would count an impression unseen.
@@ -520,8 +522,8 @@ bool ZuCrossSell::ShowFullAdIfConditionsOk() {
         std::string reasons;
         if (!config) reasons += "Cross Sell Config not loaded, probably not downloaded yet.";
         if (!crossableCsApps)
-            reasons += "No available ad to display. Priority list is empty for [ " + priorityKey +
-                       " ].";
+            reasons +=
+                "No available ad to display. Priority list is empty for [ " + priorityKey + " ].";
         if (!selectedCsApp) reasons += "No available ad to display. Check Priority List in log.";
         if (selectedCsApp && reasons.empty()) {
             if (!cachedSprite || !m_prefab) {
@@ -583,7 +585,8 @@ void ZuCrossSell::TickButtonClicked() {
             if (auto* native = Singleton<ZuNativeHelper>::Instance())
                 native->OpenDeviceAppStore(app.appConfig.itunesAppId, PercentEncode(package));
         } else if (LogEnabled) {
-            log::Warning("[ZuCrossSell] :: the promoted app's androidPackage is not a package name");
+            log::Warning(
+                "[ZuCrossSell] :: the promoted app's androidPackage is not a package name");
         }
         if (!onTickButtonClickedDelegate.Empty()) {
             if (LogEnabled)
@@ -625,8 +628,7 @@ void ZuCrossSell::DisableFullAd() {
 
 void ZuCrossSell::SaveIsClickedYes(const std::string& sku) {
     if (!db || sku.empty() || IsClickedYes(sku)) return;
-    db->clickedYesStrings =
-        db->clickedYesStrings.empty() ? sku : db->clickedYesStrings + "," + sku;
+    db->clickedYesStrings = db->clickedYesStrings.empty() ? sku : db->clickedYesStrings + "," + sku;
     if (auto* store = Singleton<ZuDatastore>::Instance()) store->SaveModelToDisk<ZuCrossSellDb>();
 }
 
@@ -739,14 +741,16 @@ Routine ZuCrossSell::DownloadAndLoadConfig() {
     }
     HttpRequest request;
     request.url = serverApiPath + "/config";
-    request.body = FormEncode(
-        {{"key", std::string(CrossSellConfigKey)}, {"environment", environment}});
+    request.body =
+        FormEncode({{"key", std::string(CrossSellConfigKey)}, {"environment", environment}});
     request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     if (!ZuKey::ZuServerApiKey.empty())
         request.headers.emplace_back("api_key", ZuKey::ZuServerApiKey);
     request.sensitiveHeaders = {"api_key"};
     request.timeoutSeconds = kRequestTimeoutSeconds;
-    if (LogEnabled) log::Info("[ZuCrossSell] Downloading config.\nURL=[ {} ]\n\n", request.url);
+    if (LogEnabled)
+        log::Info("[ZuCrossSell] Downloading config.\nURL=[ {} ]\n\n",
+                  ZuKeyUtil::Redact(request.url));
     const int generation = m_generation;
     std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld()).Send(request);
     auto arrived = [transfer] { return transfer->isDone; };
@@ -824,7 +828,8 @@ Routine ZuCrossSell::DownloadAdImagesIfNeeded() {
             continue;
         }
         if (LogEnabled)
-            log::Info("[ZuCrossSell] :: DownloadAdImagesIfNeeded () :: Downloading [ {} ]...", url);
+            log::Info("[ZuCrossSell] :: DownloadAdImagesIfNeeded () :: Downloading [ {} ]...",
+                      ZuKeyUtil::Redact(url));
         HttpRequest request;
         request.url = url;  // a plain GET: no key goes to a picture host
         request.timeoutSeconds = kPictureTimeoutSeconds;
@@ -832,9 +837,8 @@ Routine ZuCrossSell::DownloadAdImagesIfNeeded() {
         auto arrived = [transfer] { return transfer->isDone; };
         co_await Until(arrived);
         if (generation != m_generation) co_return;
-        Caught(LogEnabled, [&] {
-            TakePicture(app.sku, url, hash, fileName, transfer->reply, downloaded);
-        });
+        Caught(LogEnabled,
+               [&] { TakePicture(app.sku, url, hash, fileName, transfer->reply, downloaded); });
     }
     if (LogEnabled)
         log::Info(
@@ -865,8 +869,8 @@ void ZuCrossSell::TakePicture(const std::string& sku, const std::string& url,
     data->status = CsAppStatus::ReadyToServe;
     ++downloaded;
     if (LogEnabled)
-        log::Info("[ZuCrossSell] Image [ {} ] downloaded successfully. File size = {} kb", url,
-                  std::lround(double(reply.body.size()) / 1024.0));
+        log::Info("[ZuCrossSell] Image [ {} ] downloaded successfully. File size = {} kb",
+                  ZuKeyUtil::Redact(url), std::lround(double(reply.body.size()) / 1024.0));
 }
 
 // ---- summary and panel ----
@@ -978,7 +982,8 @@ void ZuCrossSell::_PrintPriorityConfig() {
 void ZuCrossSell::_PrintCrossSellConfig() {
     const ZuCrossSellConfig shown = config.value_or(ZuCrossSellConfig());
     log::Info("[ ZuCrossSell ] Current Config: serverApiPath={}\n=============CrossSell Config{}\n",
-              ZuKeyUtil::Redact(serverApiPath), ZuTechUtil::ConvertObjectToXmlString(shown, "", false));
+              ZuKeyUtil::Redact(serverApiPath),
+              ZuTechUtil::ConvertObjectToXmlString(shown, "", false));
 }
 
 void ZuCrossSell::InstallTest(const std::string& scheme) {
@@ -1121,8 +1126,7 @@ Routine ZuCrossSellPrefabScript::WaitAndCloseCanvas(float seconds) {
 
 Routine ZuCrossSellPrefabScript::AnimateCloseAdImage() {
     if (Object* dark = darkenPanel.Get()) dark->SetActive(false);
-    if (Object* image = adImage.Get())
-        ScaleTo(*image, Vec3(0, 0, 1), 0.2f).SetEase(Ease::InSine);
+    if (Object* image = adImage.Get()) ScaleTo(*image, Vec3(0, 0, 1), 0.2f).SetEase(Ease::InSine);
     co_await Seconds(0.2f);
     isOpenClicked = false;
     if (Object* root = view.Get()) root->SetActive(false);

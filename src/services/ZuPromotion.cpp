@@ -216,9 +216,9 @@ bool ZuPromotion::ApiResponse(const std::string& promotion_code, const std::stri
     return false;
 }
 
-void ZuPromotion::HandleZuPromotionDel(const std::string&, bool isSuceess, bool isUsed, bool,
-                                       bool, bool isExceed, int code_redemption_quantity,
-                                       bool isExpired, const std::string& promotion_expiry_date,
+void ZuPromotion::HandleZuPromotionDel(const std::string&, bool isSuceess, bool isUsed, bool, bool,
+                                       bool isExceed, int code_redemption_quantity, bool isExpired,
+                                       const std::string& promotion_expiry_date,
                                        int reward_quantity, const std::string& reward_currency) {
     const Localization& texts = Localization::Current();
     std::string title, message;
@@ -226,14 +226,14 @@ void ZuPromotion::HandleZuPromotionDel(const std::string&, bool isSuceess, bool 
     if (isSuceess) {
         title = Term("Alert_PromoteRedemptionSuccessfulText");
         if (reward_currency == "Coin")
-            message = Term("Alert_PromoteSuccessfulText") + "\n" +
-                      texts.Format(Term("Alert_PromoteCoinSuccessfulMessageText"),
-                                   reward_quantity) +
-                      " " + Term("Alert_PromoteEnjoyText");
+            message =
+                Term("Alert_PromoteSuccessfulText") + "\n" +
+                texts.Format(Term("Alert_PromoteCoinSuccessfulMessageText"), reward_quantity) +
+                " " + Term("Alert_PromoteEnjoyText");
         else
             message = Term("Alert_PromoteSuccessfulText") + " " +
-                      texts.Format(Term("Alert_PromoteOtherSuccessfulMessageText"),
-                                   reward_quantity, reward_currency) +
+                      texts.Format(Term("Alert_PromoteOtherSuccessfulMessageText"), reward_quantity,
+                                   reward_currency) +
                       " " + Term("Alert_PromoteEnjoyText");
     } else if (isExceed) {
         title = Term("Alert_PromoteNoLongerRedeemableText");

@@ -16,11 +16,11 @@ struct HttpReply;
 // redeemed it already), then success, already used here, another product's code, disabled,
 // limit reached with that limit, expired with its date, and the reward's quantity and kind
 // ("Coin", "Solution", "Clue" or another; 1 "coin" unless a success says otherwise).
-using ZuPromotionDel = std::function<void(
-    const std::string& promotion_code, bool isSuceess, bool isUsed, bool isDifferentSku,
-    bool isDisableCode, bool isExceed, int code_redemption_quantity, bool isExpired,
-    const std::string& promotion_expiry_date, int reward_quantity,
-    const std::string& reward_currency)>;
+using ZuPromotionDel = std::function<void(const std::string& promotion_code, bool isSuceess,
+                                          bool isUsed, bool isDifferentSku, bool isDisableCode,
+                                          bool isExceed, int code_redemption_quantity,
+                                          bool isExpired, const std::string& promotion_expiry_date,
+                                          int reward_quantity, const std::string& reward_currency)>;
 
 // Redeems promotion codes against the maker's server. Redeem opens the on-screen keyboard; the
 // typed code goes, upper-cased, to "/promotion/redeem" unless this device redeemed it before,

@@ -27,8 +27,7 @@ std::optional<double> ZuUpgrade::VersionNumber(std::string_view text) {
         return (c >= '0' && c <= '9') || c == '.' || c == ' ' || c == '-' || c == '+';
     });
     std::optional<double> number = plain ? data::ParseDouble(text) : std::nullopt;
-    if (!number)
-        log::Error("Exception caught: [ZuUpgrade] version [ {} ] is not a number", text);
+    if (!number) log::Error("Exception caught: [ZuUpgrade] version [ {} ] is not a number", text);
     return number;
 }
 
@@ -129,8 +128,7 @@ void ZuUpgrade::_CheckCompulsoryUpgrade() {
         ShowCompulsoryUpgradeAlert();
     }
     if (ZuBackdoor* backdoor = Singleton<ZuBackdoor>::Instance())
-        backdoor->SetStatus(std::string("[ZuUpgrade] Check Compulsory Upgrade:") +
-                            TrueFalse(due));
+        backdoor->SetStatus(std::string("[ZuUpgrade] Check Compulsory Upgrade:") + TrueFalse(due));
 }
 
 void ZuUpgrade::_ChangeCurrAppVersion() {

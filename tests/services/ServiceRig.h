@@ -43,7 +43,8 @@ public:
 struct ServiceRig {
     TempFolder data;
     double clock = 0;
-    PhoneWithApps device{HeadlessDevice::Setup{WIMBLY_ASSET_DIR, data.Path(), [this] { return clock; }}};
+    PhoneWithApps device{
+        HeadlessDevice::Setup{WIMBLY_ASSET_DIR, data.Path(), [this] { return clock; }}};
     std::unique_ptr<SdlDisplay> display;
     SilentAudio audio;
     CurlNetwork network;

@@ -74,8 +74,8 @@ struct CrossSellTest : ::testing::Test {
     void Start(int hours = 0, Settings settings = {}) {
         rig.Start(settings.Values().empty() ? SettingsFor(server) : settings);
         rig.device.SetUtcSeconds(RealNow());
-        CrossSell().Init(ZuKey::Sku, ZuKey::ZuCrossSellPriorityKey, ZuKey::ZuServerApiPath,
-                         "live", hours);
+        CrossSell().Init(ZuKey::Sku, ZuKey::ZuCrossSellPriorityKey, ZuKey::ZuServerApiPath, "live",
+                         hours);
         CrossSell().onAdPopupDelegate.Subscribe([this] { ++popups; });
         CrossSell().onCrossButtonClickedDelegate.Subscribe([this] { ++closes; });
         CrossSell().onTickButtonClickedDelegate.Subscribe([this] { ++ticks; });
@@ -86,9 +86,8 @@ struct CrossSellTest : ::testing::Test {
         Settle();
     }
     void Settle() {
-        ASSERT_TRUE(rig.StepUntil([] {
-            return !CrossSell().IsRefreshing() && !CrossSell().IsDownloadingPictures();
-        }));
+        ASSERT_TRUE(rig.StepUntil(
+            [] { return !CrossSell().IsRefreshing() && !CrossSell().IsDownloadingPictures(); }));
         rig.Frames(2);
     }
     void Resume() {
@@ -129,6 +128,8 @@ TEST_F(CrossSellTest, DownloadsItsConfigurationAndPicturesAndShowsTapsAndClosesT
         EXPECT_TRUE(std::filesystem::is_regular_file(ZuCrossSell::CrossSellFolderPath /
                                                      Record(sku).fullAdFilename));
     }
+
+    EXPECT_EQ(CrossSellStandIn::Get().picturesAskedWithKey, 0);
 
     ASSERT_TRUE(CrossSell().ShowFullAdIfConditionsOk());
     EXPECT_FALSE(CrossSell().ShowFullAdIfConditionsOk()) << "one ad at a time";

@@ -27,10 +27,10 @@ struct Result {
 
 ZuPromotionDel Into(std::vector<Result>& results) {
     return [&results](const std::string& code, bool ok, bool used, bool otherSku, bool disabled,
-                      bool exceeded, int limit, bool expired, const std::string& date,
-                      int quantity, const std::string& currency) {
-        results.push_back(
-            {code, ok, used, otherSku, disabled, exceeded, limit, expired, date, quantity, currency});
+                      bool exceeded, int limit, bool expired, const std::string& date, int quantity,
+                      const std::string& currency) {
+        results.push_back({code, ok, used, otherSku, disabled, exceeded, limit, expired, date,
+                           quantity, currency});
     };
 }
 
@@ -199,20 +199,17 @@ TEST_F(PromotionTest, ThePanelHandlerShowsOneAlertPerResult) {
     struct Case {
         std::string code, title;
     };
-    const Case cases[] = {{"WIMBLY200", "Code redeemed"},
-                          {"HATS5", "Code redeemed"},
-                          {"FULLUP", "Code no longer valid"},
-                          {"OLDCODE", "Code no longer valid"},
-                          {"WIMBLY200", "Already redeemed"},
-                          {"OFFCODE", "Code not recognized"}};
+    const Case cases[] = {{"WIMBLY200", "Code redeemed"},     {"HATS5", "Code redeemed"},
+                          {"FULLUP", "Code no longer valid"}, {"OLDCODE", "Code no longer valid"},
+                          {"WIMBLY200", "Already redeemed"},  {"OFFCODE", "Code not recognized"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         rig.alerts.clear();
         Promotion().Redeem([](const std::string& code, bool ok, bool used, bool sku, bool off,
                               bool exceed, int limit, bool expired, const std::string& date,
                               int quantity, const std::string& currency) {
-            Promotion().HandleZuPromotionDel(code, ok, used, sku, off, exceed, limit, expired,
-                                             date, quantity, currency);
+            Promotion().HandleZuPromotionDel(code, ok, used, sku, off, exceed, limit, expired, date,
+                                             quantity, currency);
         });
         rig.Type(c.code);
         ASSERT_TRUE(rig.StepUntil([&] { return !rig.alerts.empty(); }));

@@ -33,8 +33,8 @@ public:
     int Height() const { return height_; }
 
     // Paints where `inside(x, y)` holds, x and y in pixels from the top left.
-    void Fill(Rgb colour, const std::function<bool(double, double)>& inside, int x0 = 0,
-              int y0 = 0, int x1 = -1, int y1 = -1) {
+    void Fill(Rgb colour, const std::function<bool(double, double)>& inside, int x0 = 0, int y0 = 0,
+              int x1 = -1, int y1 = -1) {
         if (x1 < 0) x1 = width_;
         if (y1 < 0) y1 = height_;
         x0 = std::clamp(x0, 0, width_), x1 = std::clamp(x1, 0, width_);
@@ -68,7 +68,9 @@ public:
     void Circle(Rgb colour, double cx, double cy, double r) {
         Fill(
             colour,
-            [=](double px, double py) { return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r; },
+            [=](double px, double py) {
+                return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+            },
             int(cx - r) - 1, int(cy - r) - 1, int(cx + r) + 2, int(cy + r) + 2);
     }
     // A closed polygon, by the even-odd rule.
@@ -199,8 +201,8 @@ inline std::string StarsPoster() {
     Canvas c(360, 640, kNight);
     c.Circle(Rgb{0x2A, 0x4D, 0x75}, 180, 300, 190);
     c.Circle(Rgb{0x35, 0x5F, 0x8E}, 180, 300, 130);
-    const double small[][3] = {{50, 70, 9},  {300, 110, 12}, {80, 480, 8},
-                               {310, 430, 10}, {150, 60, 6},  {250, 520, 7}};
+    const double small[][3] = {{50, 70, 9},    {300, 110, 12}, {80, 480, 8},
+                               {310, 430, 10}, {150, 60, 6},   {250, 520, 7}};
     for (const auto& s : small) c.Star(kPaper, s[0], s[1], s[2], s[2] * 0.45);
     c.Star(kLip, 184, 308, 120, 52, 0.08);
     c.Star(kOrange, 180, 300, 120, 52, 0.08);

@@ -63,13 +63,13 @@ struct CrossSellStandIn {
     std::map<std::string, std::string> pictures;  // name -> bytes, with content type below
     std::map<std::string, std::string> types;
     std::map<std::string, std::string> lastForm;  // of the last cross-sell configuration asked
+    int picturesAskedWithKey = 0;                 // a key has no business on a picture request
 
     static CrossSellStandIn& Get() {
         static CrossSellStandIn state;
         return state;
     }
-    void SetPicture(const std::string& name, std::string bytes,
-                    std::string type = "image/png") {
+    void SetPicture(const std::string& name, std::string bytes, std::string type = "image/png") {
         std::lock_guard guard(lock);
         pictures[name] = std::move(bytes);
         types[name] = std::move(type);
@@ -103,8 +103,7 @@ inline void CrossSellConfig(StandInServer&, const httplib::Request& request,
         state.lastForm.clear();
         for (const auto& [name, value] : request.params) state.lastForm[name] = value;
         // The server knows its own address best from how it was reached.
-        reply = ReplaceAll(state.config, "{origin}",
-                           "http://" + request.get_header_value("Host"));
+        reply = ReplaceAll(state.config, "{origin}", "http://" + request.get_header_value("Host"));
     }
     if (environment != "live" && environment != "staging") reply = "Error: no such environment";
     response.set_content(reply, "text/xml; charset=utf-8");
@@ -116,6 +115,7 @@ inline void CrossSellPicture(StandInServer&, const httplib::Request& request,
     CrossSellStandIn& state = CrossSellStandIn::Get();
     const std::string name = request.matches.size() > 1 ? request.matches[1].str() : "";
     std::lock_guard guard(state.lock);
+    if (request.has_header("api_key")) ++state.picturesAskedWithKey;
     const auto found = state.pictures.find(name);
     if (found == state.pictures.end()) {
         response.status = 404;

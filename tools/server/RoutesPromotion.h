@@ -24,8 +24,7 @@ struct PromotionCode {
 struct PromotionStandIn {
     std::mutex lock;
     std::map<std::string, PromotionCode> codes = {
-        {"WIMBLY200",
-         {R"({"isSuceess":true,"reward_quantity":200,"reward_currency":"Coin"})"}},
+        {"WIMBLY200", {R"({"isSuceess":true,"reward_quantity":200,"reward_currency":"Coin"})"}},
         {"CLUE3", {R"({"isSuceess":true,"reward_quantity":3,"reward_currency":"Clue"})"}},
         {"SOLVE2", {R"({"isSuceess":true,"reward_quantity":2,"reward_currency":"Solution"})"}},
         {"HATS5", {R"({"isSuceess":true,"reward_quantity":5,"reward_currency":"Hat"})"}},
