@@ -193,6 +193,13 @@ TEST_F(PromotionTest, TheKeyTravelsOnlyInItsHeaderAndNeverIntoTheLog) {
     wrong.Set("ZuServerApiKey", "not-the-key");
     rig.Start(wrong);
     EXPECT_FALSE(RedeemTyped("SOLVE2").ok);
+    // A key that would split its header line is never sent at all.
+    const int hits = server.Hits(kRedeem);
+    Settings split = SettingsFor(server);
+    split.Set("ZuServerApiKey", server.GetOptions().apiKey + "\r\nX-Extra: 1");
+    rig.Start(split);
+    EXPECT_FALSE(RedeemTyped("SOLVE2").ok);
+    EXPECT_EQ(server.Hits(kRedeem), hits);
 }
 
 TEST_F(PromotionTest, ThePanelHandlerShowsOneAlertPerResult) {

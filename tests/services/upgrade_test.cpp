@@ -3,6 +3,7 @@
 #include "ServiceRig.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/widgets/Overlays.h"
 #include "framework/RemoteConfig.h"
 #include "framework/ZuRemote.h"
 #include "services/ZuUpgrade.h"
@@ -120,14 +121,20 @@ TEST(ZuUpgrade, TheOptionalAlertComesOnceAndOnlyItsStoreButtonOpensTheStore) {
     EXPECT_EQ(rig.device.OpenedLinks().size(), 1u);
 }
 
-TEST(ZuUpgrade, TheAlertsAsDrawn) {
-    for (const char* kind : {"optional", "compulsory"}) {
+// The alerts as the player sees them, drawn by the game's overlays; pressing the store button
+// there is what opens the store page.
+TEST(ZuUpgrade, TheAlertsAsDrawnAndPressed) {
+    for (const std::string kind : {"optional", "compulsory"}) {
+        SCOPED_TRACE(kind);
         ServiceRig rig;
-        StartWith(rig, "6.4", kind == std::string("compulsory") ? "{6.3}" : "{}");
+        StartWith(rig, "6.4", kind == "compulsory" ? "{6.3}" : "{}");
         Upgrade().Init();
         rig.Seconds(1);
-        const std::string png = rig.Capture(std::string("upgrade-") + kind);
-        EXPECT_FALSE(png.empty());
+        EXPECT_FALSE(rig.Capture("upgrade-" + kind).empty());
+        ASSERT_TRUE(rig.app->GetOverlays().IsShowingAlert());
+        ASSERT_TRUE(rig.app->GetOverlays().PressAlertButton(1));
+        rig.Seconds(1);
+        EXPECT_EQ(rig.device.OpenedLinks().size(), 1u);
     }
 }
 
