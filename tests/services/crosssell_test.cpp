@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ServiceRig.h"
 #include "base/Files.h"
 #include "framework/ZuEngine.h"
@@ -179,6 +181,15 @@ TEST_F(CrossSellTest, ImpressionsRotateAmongTheReadyAppsInPriorityOrder) {
     EXPECT_EQ(shown, "aabbccaa");
     EXPECT_EQ(Record("b").currentRotationLimit, 4);
 
+    // Allowances too large to add up in 32 bits still count as left, not as used up.
+    for (const char* sku : {"a", "b", "c"}) {
+        CsAppData& data = *CrossSell().GetAppDataFromDb(sku);
+        data.currentRotationLimit = INT_MAX;
+        data.impressionCount = 0;
+    }
+    CrossSell().PerformAdRotationCheck();
+    EXPECT_EQ(Record("a").currentRotationLimit, INT_MAX);
+
     // A new tag is fetched once, and brings a used-up app back.
     CrossSellStandIn::Get().SetConfig(ConfigXml({{"a", 2, Picture("a.png")},
                                                  {"b", 2, Picture("b.png")},
@@ -303,6 +314,14 @@ TEST_F(CrossSellTest, PriorityEntriesPickTheListForThisAppOrTheDefault) {
 
 TEST_F(CrossSellTest, AResetUnderAnOpenAdOrADownloadLeavesNothingBroken) {
     Start();
+    // A refresh while the ad is up: its tap still reaches the app it shows.
+    ASSERT_TRUE(CrossSell().ShowFullAdIfConditionsOk());
+    Resume();
+    CrossSell().prefabController()->OpenButtonClicked();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(Record("wimtiles").clickCount, 1);
+    rig.Seconds(1);
+
     ASSERT_TRUE(CrossSell().ShowFullAdIfConditionsOk());
     rig.Seconds(1);
     CrossSell()._ClearData();
@@ -312,7 +331,7 @@ TEST_F(CrossSellTest, AResetUnderAnOpenAdOrADownloadLeavesNothingBroken) {
     CrossSell().CloseFullAd();
     CrossSell().TickButtonClicked();
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(ticks, 1);
     // The reset started a fresh download; a second reset while it is on its way.
     rig.Frames(1);
     CrossSell()._ClearData();
