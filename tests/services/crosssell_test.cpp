@@ -4,6 +4,7 @@
 
 #include "ServiceRig.h"
 #include "base/Files.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ZuEngine.h"
 #include "services/ZuCrossSell.h"
 
@@ -140,6 +141,10 @@ TEST_F(CrossSellTest, DownloadsItsConfigurationAndPicturesAndShowsTapsAndClosesT
     rig.Capture("crosssell-ad");
     EXPECT_TRUE(CrossSell().IsAdOpen());
     EXPECT_EQ(Record("wimtiles").impressionCount, 1);
+    // Screens draw with the top camera; an ad under them would be blurred away by the home's wash.
+    const Canvas* canvas = CrossSell().prefabController()->view->GetInParent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->GetCamera(), &rig.GetWorld().TopCamera());
 
     // Two quick taps on the picture open the store page once.
     CrossSell().prefabController()->OpenButtonClicked();
