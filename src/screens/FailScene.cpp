@@ -155,8 +155,8 @@ void FailScene::SetMotivationText() {
     const int r = GetWorld().RandomRange(0, 100);
     const int threshold = progress < 20 ? 0 : progress < 40 ? 50 : 70;
     const int k = GetWorld().RandomRange(1, 6);
-    const std::string pattern = r > threshold ? "Fail_MeanMotivationalWords{0}Text"
-                                              : "Fail_GoodMotivationalWords{0}Text";
+    const std::string pattern =
+        r > threshold ? "Fail_MeanMotivationalWords{0}Text" : "Fail_GoodMotivationalWords{0}Text";
     const std::string term = Localization::Current().Format(pattern, k);
     MotivationalWordsText->SetText("\"" + Term(term) + "\"");
 }
@@ -169,9 +169,12 @@ Routine FailScene::FailSceneFadeInAnimation() {
     if (auto* group = m_canvas->GetInChildren<CanvasGroup>(true)) {
         Ref<CanvasGroup> fade(group);
         const float from = group->alpha;
-        TweenValue(group->GetObject(), from, 1, 0.3f, [fade](float a) {
-            if (fade) fade->SetAlpha(a);
-        }).SetEase(kEase).SetRealTime();
+        TweenValue(group->GetObject(), from, 1, 0.3f,
+                   [fade](float a) {
+                       if (fade) fade->SetAlpha(a);
+                   })
+            .SetEase(kEase)
+            .SetRealTime();
     }
     co_await Seconds(0.3f);
 }
@@ -180,9 +183,12 @@ Routine FailScene::FailSceneFadeOutAnimation() {
     if (auto* group = m_canvas->GetInChildren<CanvasGroup>(true)) {
         Ref<CanvasGroup> fade(group);
         const float from = group->alpha;
-        TweenValue(group->GetObject(), from, 0, 0.3f, [fade](float a) {
-            if (fade) fade->SetAlpha(a);
-        }).SetEase(kEase).SetRealTime();
+        TweenValue(group->GetObject(), from, 0, 0.3f,
+                   [fade](float a) {
+                       if (fade) fade->SetAlpha(a);
+                   })
+            .SetEase(kEase)
+            .SetRealTime();
     }
     co_await Seconds(0.3f);
 }

@@ -142,13 +142,11 @@ Routine FreeCoinScene::GetRewardAnimation() {
     Object& shine = *RewardShineImage;
     ScaleTo(shine, 2.5f, t).SetEase(Ease::Linear);
     Ref<Object> shineRef(&shine);
-    RotateTo(shine, shine.Rotation() + 180, 4 * t)
-        .SetEase(Ease::Linear)
-        .OnComplete([shineRef] {
-            if (!shineRef) return;
-            KillTweens(*shineRef);
-            ScaleTo(*shineRef, 0.f, 0.3f).SetEase(Ease::Linear);
-        });
+    RotateTo(shine, shine.Rotation() + 180, 4 * t).SetEase(Ease::Linear).OnComplete([shineRef] {
+        if (!shineRef) return;
+        KillTweens(*shineRef);
+        ScaleTo(*shineRef, 0.f, 0.3f).SetEase(Ease::Linear);
+    });
     co_await Seconds(3 * t);
 
     Fade(Gift1Image.Get(), 0, t);

@@ -66,8 +66,7 @@ bool IsActive(Object* object) {
 }
 
 void FadeGraphic(Object* object, float alpha, float seconds) {
-    if (object && object->Get<Graphic>())
-        FadeTo(*object, alpha, seconds).SetEase(Ease::InOutSine);
+    if (object && object->Get<Graphic>()) FadeTo(*object, alpha, seconds).SetEase(Ease::InOutSine);
 }
 
 }  // namespace
@@ -418,7 +417,8 @@ void FreeCoinScene::OnFacebookLikeUsBtnClick() {
     Log("FBLike", "BtnClick");
     Show(NoCoinBgImage.Get(), false);
     ShowGetRewardView("FacebookLikeUs");
-    if (auto* native = Singleton<ZuNativeHelper>::Instance(); native && !ZuKey::FacebookPageUrl.empty())
+    if (auto* native = Singleton<ZuNativeHelper>::Instance();
+        native && !ZuKey::FacebookPageUrl.empty())
         native->OpenUrl(ZuKey::FacebookPageUrl);
 }
 
@@ -426,7 +426,8 @@ void FreeCoinScene::OnTwitterFollowUsBtnClick() {
     Log("TwitterFollowUs", "BtnClick");
     Show(NoCoinBgImage.Get(), false);
     ShowGetRewardView("TwitterFollowUs");
-    if (auto* native = Singleton<ZuNativeHelper>::Instance(); native && !ZuKey::TwitterPageUrl.empty())
+    if (auto* native = Singleton<ZuNativeHelper>::Instance();
+        native && !ZuKey::TwitterPageUrl.empty())
         native->OpenUrl(ZuKey::TwitterPageUrl);
 }
 

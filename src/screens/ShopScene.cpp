@@ -109,8 +109,8 @@ void ShopScene::WritePrices() {
                 }
             }
             if (!data) {
-                log::Error(fmt::format("ConvertStringtoStringArray exception: no product data for {}",
-                                       product));
+                log::Error(fmt::format(
+                    "ConvertStringtoStringArray exception: no product data for {}", product));
                 continue;
             }
             if (data->priceString.size() < 3) {
@@ -141,7 +141,8 @@ void ShopScene::ShowNoNetworkAlert() {
 void ShopScene::OnBtnPointerDown(PointerEvent& eventData) {
     Object* pressed = eventData.hovered ? eventData.hovered.Get() : eventData.pressHit.Get();
     if (!pressed) return;
-    if (!Contains(pressed->Name(), "wimble_coin_") && pressed->Parent()) pressed = pressed->Parent();
+    if (!Contains(pressed->Name(), "wimble_coin_") && pressed->Parent())
+        pressed = pressed->Parent();
     log::Info(pressed->Name());
     std::vector<Button*> buttons;
     PopUpBgImage->GetAllInChildren(buttons);

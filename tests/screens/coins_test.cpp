@@ -82,25 +82,25 @@ struct CoinsTest : ::testing::Test {
 };
 
 TEST_F(CoinsTest, EveryTemplateLoadsAndEveryTermTheCodeUsesIsThereInEveryLanguage) {
-    std::vector<std::string> terms = {"FreeCoin_TimingGroupHrText", "FreeCoin_TimingGroupMinText",
-                                      "FreeCoin_TimingGroupSecText", "FreeCoin_NoCoinBgImageText",
-                                      "Fail_CostCoinsText", "Fail_Rewind3Text1",
-                                      "Alert_NoNetworkTitleText", "Alert_NoNetWorkMessageText",
-                                      "Alert_OkButtonText"};
+    std::vector<std::string> terms = {
+        "FreeCoin_TimingGroupHrText", "FreeCoin_TimingGroupMinText", "FreeCoin_TimingGroupSecText",
+        "FreeCoin_NoCoinBgImageText", "Fail_CostCoinsText",          "Fail_Rewind3Text1",
+        "Alert_NoNetworkTitleText",   "Alert_NoNetWorkMessageText",  "Alert_OkButtonText"};
     for (int k = 1; k <= 5; ++k) {
         terms.push_back("Fail_MeanMotivationalWords" + std::to_string(k) + "Text");
         terms.push_back("Fail_GoodMotivationalWords" + std::to_string(k) + "Text");
     }
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
-        for (const char* path :
-             {"Prefabs/Scenes/FreeCoinScene", "Prefabs/Scenes/ShopScene", "Prefabs/Scenes/FailScene"}) {
+        for (const char* path : {"Prefabs/Scenes/FreeCoinScene", "Prefabs/Scenes/ShopScene",
+                                 "Prefabs/Scenes/FailScene"}) {
             std::string error;
             Object* made = templates->Instantiate(path, nullptr, &error);
             EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
             if (made) t.world.Destroy(*made);
         }
-        for (const std::string& term : terms) EXPECT_TRUE(texts.Has(term)) << language << " " << term;
+        for (const std::string& term : terms)
+            EXPECT_TRUE(texts.Has(term)) << language << " " << term;
     }
 }
 
@@ -185,8 +185,9 @@ TEST_F(CoinsTest, TheCountdownShowsMinutesAndSecondsUnderAnHourAndHoursAndMinute
         int remaining;
         std::string value1, unit1, value2, unit2;
     };
-    for (const Case& c : {Case{59 * 60 + 59, "59", "min", "59", "sec"},
-                          Case{3600, "1", "h", "0", "min"}, Case{7 * 3600 + 5 * 60 + 9, "7", "h", "5", "min"}}) {
+    for (const Case& c :
+         {Case{59 * 60 + 59, "59", "min", "59", "sec"}, Case{3600, "1", "h", "0", "min"},
+          Case{7 * 3600 + 5 * 60 + 9, "7", "h", "5", "min"}}) {
         db.dailyBonusBtnClickCount = 1;
         game->SetDailyBonusTime();
         db.dailyBonusTimeInSecond =
