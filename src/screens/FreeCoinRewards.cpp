@@ -256,9 +256,7 @@ Routine FreeCoinScene::AddCoinAnimation() {
 
     StopRoutine(&FreeCoinScene::CoinTextAnimation);
     if (GameMgr* game = GM::GameMgr()) game->RefreshTotalCoinText();
-    for (const auto& child : CoinCollectGroup->Children()) {
-        if (child.get() != IconCoinTemplate.Get()) GetWorld().Destroy(*child);
-    }
+    for (const auto& child : CoinCollectGroup->Children()) GetWorld().Destroy(*child);
     if (Object* button = RewardButton()) ScaleTo(*button, 0.5f, t).SetEase(Ease::InOutSine);
     co_await Seconds(0.3f);
 

@@ -154,7 +154,7 @@ TEST_F(CoinsTest, ANewPlayersBonusCollectsItselfAndThenCountsDownToTheNext) {
     EXPECT_EQ(db.dailyBonusTimeInSecond, int(FreeCoinScene::DailyBonusClock()));
     EXPECT_EQ(page->rewardName, "");
     EXPECT_EQ(game->DailyBonusTime, 3 * 60);
-    EXPECT_EQ(page->CoinCollectGroup->ChildCount(), 1u);  // the template coin stays
+    EXPECT_EQ(page->CoinCollectGroup->ChildCount(), 0u);
     EXPECT_FALSE(page->DisableFrontTouchPanel->ActiveSelf());
     EXPECT_TRUE(page->BackBtn->ActiveSelf());
     Object* group = page->BonusTimingGroup.Get();
