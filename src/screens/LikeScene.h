@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "base/Math.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/ui/Graphic.h"
@@ -22,7 +24,6 @@ public:
     void Bind(Binder& b) override;
     void OnViewDisable() override;
     void OnViewEnable() override;
-    void OnDestroy() override;
 
     void OnLikeButtonDown();
     void OnCloseButtonDown();
@@ -34,9 +35,9 @@ public:
     Routine ShakeLikeButton();
     Routine ChangeText();
 
-    // The remote entry of the stage at `order` with its like link, or null when it has none.
-    static const struct StageRemoteEntry* EntryOf(int order);
-    // The address opened for a like: only http and https links, anything else is refused.
+    // The like link of the stage at `order` in the remote list; empty when it has none.
+    static std::string LikeUrlOf(int order);
+    // Only http and https links are opened for a like.
     static bool IsWebLink(const std::string& url);
 
     Ref<Image> m_likeButton;
@@ -46,11 +47,8 @@ public:
     int stageNum = 0;
 
 private:
-    std::string LikeUrl() const;
-    void Unsubscribe();
-
     bool movedOn_ = false;
-    int subscription_ = 0;
+    std::optional<Vec2> restPosition_;
 };
 
 }  // namespace wimbly

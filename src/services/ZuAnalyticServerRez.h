@@ -25,6 +25,9 @@ public:
     void LogRevealClueEvent() {}
     void LogRevealSolutionEvent() {}
     void PostAndUpdateDataToServer() {}
+    void LogAlternativeSolutionBtnShowEvent(int) {}
+    void LogAlternativeSolutionBtnClickEvent(int) {}
+    void PaidAdsSceneEvent(const std::string&) {}
 };
 
 }  // namespace wimbly

@@ -49,6 +49,7 @@ struct ScreenRig : ::testing::Test {
                    std::function<void(int)> dismissed) {
                 alerts.push_back({title, message, negative, positive, std::move(dismissed)});
             };
+        BeforeGame();
         std::string error;
         ASSERT_TRUE(f.app->GetTemplates().Instantiate("Prefabs/Scenes/Game", nullptr, &error))
             << error;
@@ -56,6 +57,8 @@ struct ScreenRig : ::testing::Test {
         game = GM::GameMgr();
         ASSERT_TRUE(game);
     }
+    // Runs before the game scene wakes, to leave files for it to find.
+    virtual void BeforeGame() {}
     void TearDown() override {
         NativeSurface::Installed().showAlert = nullptr;
         GameDb::instance = nullptr;
