@@ -132,12 +132,12 @@ Routine LikeScene::ShowLikeButton() {
     Object& button = m_likeButton->GetObject();
     button.SetActive(true);
     m_likePanel->SetActive(true);
-    for (Object* part : {m_likePanel.Get(), m_closeButton.Get()}) {
+    for (Object* item : {m_likePanel.Get(), m_closeButton.Get()}) {
         std::vector<Image*> images;
-        part->GetAllInChildren(images, true);
+        item->GetAllInChildren(images, true);
         for (Image* image : images) image->SetColor(Color(0, 0, 0, 0));
         std::vector<Text*> texts;
-        part->GetAllInChildren(texts, true);
+        item->GetAllInChildren(texts, true);
         for (Text* text : texts) text->SetAlpha(text->Alpha() - 1);
     }
     if (!restPosition_) restPosition_ = button.AnchoredPosition();

@@ -45,8 +45,8 @@ void PaidVerAdsScene::Bind(Binder& b) {
 }
 
 void PaidVerAdsScene::OnViewEnable() {
-    for (Object* part : {m_iconImage.Get(), m_titleImage.Get(), m_contentGroup.Get()}) {
-        if (part) part->SetActive(true);
+    for (Object* item : {m_iconImage.Get(), m_titleImage.Get(), m_contentGroup.Get()}) {
+        if (item) item->SetActive(true);
     }
     if (m_bgImage) {
         m_bgImage->GetObject().SetActive(true);
@@ -54,8 +54,8 @@ void PaidVerAdsScene::OnViewEnable() {
     }
     if (m_playImage) m_playImage->SetActive(false);
     if (m_closeImage) m_closeImage->SetActive(false);
-    for (Object* part : {m_iconImage.Get(), m_titleImage.Get()}) {
-        if (part) part->SetAnchoredPosition(part->AnchoredPosition() + Vec2(0, 1500));
+    for (Object* item : {m_iconImage.Get(), m_titleImage.Get()}) {
+        if (item) item->SetAnchoredPosition(item->AnchoredPosition() + Vec2(0, 1500));
     }
     if (m_contentGroup) {
         const bool chinese = Localization::Current().CurrentLanguage() == "Chinese (Traditional)";
@@ -96,9 +96,9 @@ Routine PaidVerAdsScene::ShowAds() {
     const float t = 0.5f;
     if (m_bgImage) FadeTo(m_bgImage->GetObject(), 1, t).SetEase(Ease::Linear);
     co_await Seconds(t);
-    for (Object* part : {m_iconImage.Get(), m_titleImage.Get()}) {
-        if (part)
-            MoveAnchored(*part, part->AnchoredPosition() - Vec2(0, 1500), t)
+    for (Object* item : {m_iconImage.Get(), m_titleImage.Get()}) {
+        if (item)
+            MoveAnchored(*item, item->AnchoredPosition() - Vec2(0, 1500), t)
                 .SetEase(Ease::InOutSine);
     }
     co_await Seconds(2 * t);
