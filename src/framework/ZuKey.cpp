@@ -54,6 +54,7 @@ std::span<const ZuKey::Setting> ZuKey::Settings() {
         Setting{"ItunesLinkForIOSDevice", &ItunesLinkForIOSDevice, false},
         Setting{"GooglePlayLinkForWeb", &GooglePlayLinkForWeb, false},
         Setting{"TaiwanHiringUrl", &TaiwanHiringUrl, false},
+        Setting{"PaidEditionAppStoreUrl", &PaidEditionAppStoreUrl, false},
     };
     return settings;
 }

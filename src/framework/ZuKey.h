@@ -99,6 +99,7 @@ struct ZuKey {
     static inline const std::string GooglePlayLinkForAndroidDevice =
         "market://details?id=" + BundleId;
     static inline std::string TaiwanHiringUrl;  // setting
+    static inline std::string PaidEditionAppStoreUrl;  // setting: the paid edition's store page
     static inline const std::string ZuPostprocessFrameworks =
         "AdSupport.framework,StoreKit.framework,CoreTelephony.framework";
     static inline const std::string ZuPostprocessLibs;

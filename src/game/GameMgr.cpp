@@ -29,6 +29,7 @@
 #include "game/StageData.h"
 #include "game/StageScene.h"
 #include "screens/FreeCoinScene.h"
+#include "screens/LikeScene.h"
 #include "screens/TotalCoinScene.h"
 #include "services/ZuAnalyticServerRez.h"
 
@@ -333,8 +334,9 @@ void GameMgr::ClosePresenceScene() {
     Close("PresenceScene");
 }
 
-// The like page takes the stage's number when it is built; until then this only shows it.
-void GameMgr::PopUpLikeScene(int) {
+void GameMgr::PopUpLikeScene(int stageNum) {
+    SceneMgr* scenes = Scenes();
+    if (auto* like = scenes ? scenes->GetScene<LikeScene>() : nullptr) like->stageNum = stageNum;
     Show("LikeScene", MainCamera());
 }
 

@@ -28,6 +28,8 @@ public:
     void LogFailSceneReviveEvent(const std::string&, const std::string&) {}
     void PaidAdsSceneEvent(const std::string&) {}
     void PostAndUpdateDataToServer() {}
+    void LogAlternativeSolutionBtnShowEvent(int) {}
+    void LogAlternativeSolutionBtnClickEvent(int) {}
 };
 
 }  // namespace wimbly
