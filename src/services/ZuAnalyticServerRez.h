@@ -25,6 +25,9 @@ public:
     void LogRevealClueEvent() {}
     void LogRevealSolutionEvent() {}
     void PostAndUpdateDataToServer() {}
+    void TagUserAsNotBot() {}
+    void LogHomeSceneEvent(const std::string&, const std::string&) {}
+    void LogFBLogoutEvent(const std::string&) {}
 };
 
 }  // namespace wimbly
