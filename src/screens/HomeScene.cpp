@@ -94,6 +94,16 @@ void ForTimerTexts(const Ref<Object>& group, F&& action) {
     }
 }
 
+// A screen whose template this build lacks cannot be shown; rather than leave the player on an
+// empty screen, the way leads back home.
+void HomeUnlessShown(GameMgr& game, const std::string& screen) {
+    SceneMgr* scenes = GM::SceneMgr();
+    BaseScene* shown = scenes ? scenes->GetScene(screen) : nullptr;
+    if (shown && shown->IsViewActive()) return;
+    log::Warning("the {} cannot be shown; back home", screen);
+    game.GoToHomeScene();
+}
+
 std::string Digits(int value) {
     return Localization::Current().Format("{0:D}", value);
 }
@@ -540,13 +550,19 @@ void HomeScene::OnSettingBtnClick() {
 
 void HomeScene::OnShopBtnClick() {
     StopAllRoutines();
-    if (GameMgr* game = GM::GameMgr()) game->GoToShopScene();
+    if (GameMgr* game = GM::GameMgr()) {
+        game->GoToShopScene();
+        HomeUnlessShown(*game, "ShopScene");
+    }
 }
 
 void HomeScene::OnFreeCoinBtnClick() {
     StopAllRoutines();
     if (auto* analytics = Analytics()) analytics->LogHomeSceneEvent("FreeCoin", "Enter");
-    if (GameMgr* game = GM::GameMgr()) game->GoToFreeCoinScene(false);
+    if (GameMgr* game = GM::GameMgr()) {
+        game->GoToFreeCoinScene(false);
+        HomeUnlessShown(*game, "FreeCoinScene");
+    }
 }
 
 void HomeScene::OnHiringImageClick() {
