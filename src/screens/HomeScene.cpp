@@ -5,8 +5,8 @@
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "engine/Tween.h"
-#include "engine/data/Preferences.h"
 #include "engine/World.h"
+#include "engine/data/Preferences.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -468,22 +468,13 @@ void HomeScene::ShowHomeToStageAnimation() {
 
 Routine HomeScene::HomeToStageAnimation() {
     if (IconCoinImage) IconCoinImage->SetColor(palette::white.WithAlpha(0));
-    std::vector<Object*> parts = {ObjectOf(BackgroundImage),
-                                  ObjectOf(PlayButton),
-                                  ObjectOf(TestMyFriendButton),
-                                  ChildOf(TestMyFriendButton, 0),
-                                  ObjectOf(FacebookButton),
-                                  ChildOf(FacebookButton, 0),
-                                  ChildOf(FacebookButton, 1),
-                                  ObjectOf(FreeCoinsButton),
-                                  ChildOf(FreeCoinsButton, 0),
-                                  ObjectOf(GiftBottomImage),
-                                  ObjectOf(GiftTopImage),
-                                  ObjectOf(IntroButton),
-                                  ObjectOf(ShopButton),
-                                  ObjectOf(SettingButton),
-                                  ObjectOf(BonusReadyImage),
-                                  ChildOf(BonusReadyImage, 0)};
+    std::vector<Object*> parts = {
+        ObjectOf(BackgroundImage),      ObjectOf(PlayButton),      ObjectOf(TestMyFriendButton),
+        ChildOf(TestMyFriendButton, 0), ObjectOf(FacebookButton),  ChildOf(FacebookButton, 0),
+        ChildOf(FacebookButton, 1),     ObjectOf(FreeCoinsButton), ChildOf(FreeCoinsButton, 0),
+        ObjectOf(GiftBottomImage),      ObjectOf(GiftTopImage),    ObjectOf(IntroButton),
+        ObjectOf(ShopButton),           ObjectOf(SettingButton),   ObjectOf(BonusReadyImage),
+        ChildOf(BonusReadyImage, 0)};
     if (HomeTitleImage) {
         std::vector<Graphic*> title;
         HomeTitleImage->GetAllInChildren(title);
@@ -578,7 +569,8 @@ void HomeScene::Later() {
 }
 
 std::string HomeScene::StorePageUrl() {
-    const auto page = ZuNativeHelper::WebAddressOf("market://details?id=" + ZuKey::AndroidPackageName);
+    const auto page =
+        ZuNativeHelper::WebAddressOf("market://details?id=" + ZuKey::AndroidPackageName);
     return page ? *page + "&hl=en" : std::string();
 }
 
@@ -660,22 +652,26 @@ void ScaleBoth(const Ref<Object>& flag, const Ref<Object>& shadow, float to) {
 }  // namespace
 
 Routine HomeScene::USPointerEnterAnimation() {
-    if (SelectLanguageGroup) ScaleBoth(SelectLanguageGroup->US_Flag, SelectLanguageGroup->US_Shadow, 0.8f);
+    if (SelectLanguageGroup)
+        ScaleBoth(SelectLanguageGroup->US_Flag, SelectLanguageGroup->US_Shadow, 0.8f);
     co_await EndOfFrame();
 }
 
 Routine HomeScene::USPointerExitAnimation() {
-    if (SelectLanguageGroup) ScaleBoth(SelectLanguageGroup->US_Flag, SelectLanguageGroup->US_Shadow, 1);
+    if (SelectLanguageGroup)
+        ScaleBoth(SelectLanguageGroup->US_Flag, SelectLanguageGroup->US_Shadow, 1);
     co_await EndOfFrame();
 }
 
 Routine HomeScene::UKPointerEnterAnimation() {
-    if (SelectLanguageGroup) ScaleBoth(SelectLanguageGroup->UK_Flag, SelectLanguageGroup->UK_Shadow, 0.8f);
+    if (SelectLanguageGroup)
+        ScaleBoth(SelectLanguageGroup->UK_Flag, SelectLanguageGroup->UK_Shadow, 0.8f);
     co_await EndOfFrame();
 }
 
 Routine HomeScene::UKPointerExitAnimation() {
-    if (SelectLanguageGroup) ScaleBoth(SelectLanguageGroup->UK_Flag, SelectLanguageGroup->UK_Shadow, 1);
+    if (SelectLanguageGroup)
+        ScaleBoth(SelectLanguageGroup->UK_Flag, SelectLanguageGroup->UK_Shadow, 1);
     co_await EndOfFrame();
 }
 

@@ -165,7 +165,8 @@ void SettingScene::OnlanguageButtonDown() {
     auto& texts = Localization::Current();
     const std::string current(texts.CurrentLanguage());
     const auto found = std::find(displayLanguageList.begin(), displayLanguageList.end(), current);
-    const int i = found == displayLanguageList.end() ? -1 : int(found - displayLanguageList.begin());
+    const int i =
+        found == displayLanguageList.end() ? -1 : int(found - displayLanguageList.begin());
     const std::string& next = displayLanguageList[size_t(i + 1) % displayLanguageList.size()];
     texts.SetLanguage(next);
     if (GameDb* db = GameMgr::Db()) db->language = next;
@@ -194,9 +195,9 @@ void SettingScene::OnPromotionCodeButtonPointerDown() {
         promotion->Redeem(&SettingScene::HandleZuPromotionDel);
 }
 
-void SettingScene::HandleZuPromotionDel(const std::string&, bool isSuceess, bool isUsed, bool,
-                                        bool, bool isExceed, int code_redemption_quantity,
-                                        bool isExpired, const std::string& promotion_expiry_date,
+void SettingScene::HandleZuPromotionDel(const std::string&, bool isSuceess, bool isUsed, bool, bool,
+                                        bool isExceed, int code_redemption_quantity, bool isExpired,
+                                        const std::string& promotion_expiry_date,
                                         int reward_quantity, const std::string& reward_currency) {
     auto& texts = Localization::Current();
     if (isSuceess) {
@@ -221,15 +222,15 @@ void SettingScene::HandleZuPromotionDel(const std::string&, bool isSuceess, bool
                                    reward_quantity);
             if (db) db->numOfSolutionRemain += reward_quantity;
         } else if (reward_currency == "Clue") {
-            message = success + " " +
-                      texts.Format(Term("Alert_PromoteClueSuccessfulMessageText"),
-                                   reward_quantity) +
-                      " " + enjoy;
+            message =
+                success + " " +
+                texts.Format(Term("Alert_PromoteClueSuccessfulMessageText"), reward_quantity) +
+                " " + enjoy;
             if (db) db->numOfClueRemain += reward_quantity;
         } else {
             message = success + " " +
-                      texts.Format(Term("Alert_PromoteOtherSuccessfulMessageText"),
-                                   reward_quantity, reward_currency) +
+                      texts.Format(Term("Alert_PromoteOtherSuccessfulMessageText"), reward_quantity,
+                                   reward_currency) +
                       " " + enjoy;
             granted = false;
         }
@@ -317,12 +318,14 @@ void lm_Settings::Bind(Binder& b) {
 void lm_Settings::Start() {
     Ref<lm_Settings> self(this);
     if (m_musicBtn) {
-        if (auto* button = m_musicBtn->Get<Button>()) button->AddClick([self] {
+        if (auto* button = m_musicBtn->Get<Button>())
+            button->AddClick([self] {
                 if (self) self->MusicClick();
             });
     }
     if (m_soundBtn) {
-        if (auto* button = m_soundBtn->Get<Button>()) button->AddClick([self] {
+        if (auto* button = m_soundBtn->Get<Button>())
+            button->AddClick([self] {
                 if (self) self->SoundClick();
             });
     }
@@ -362,7 +365,8 @@ void VibrateManager::Bind(Binder& b) {
 void VibrateManager::Start() {
     me = this;
     Ref<VibrateManager> self(this);
-    if (auto* button = GetObject().Get<Button>()) button->AddClick([self] {
+    if (auto* button = GetObject().Get<Button>())
+        button->AddClick([self] {
             if (self) self->Switch();
         });
     if (data::Preferences* prefs = Prefs(); prefs && prefs->GetInt("first_Play", 0) == 0) {

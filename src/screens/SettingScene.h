@@ -44,11 +44,11 @@ public:
 
     // The promotion service's answer. It may come after the screen has gone, so it keeps nothing
     // of the screen: the alert is shown and the reward granted and saved all the same.
-    static void HandleZuPromotionDel(const std::string& promotion_code, bool isSuceess,
-                                     bool isUsed, bool isDifferentSku, bool isDisableCode,
-                                     bool isExceed, int code_redemption_quantity, bool isExpired,
-                                     const std::string& promotion_expiry_date,
-                                     int reward_quantity, const std::string& reward_currency);
+    static void HandleZuPromotionDel(const std::string& promotion_code, bool isSuceess, bool isUsed,
+                                     bool isDifferentSku, bool isDisableCode, bool isExceed,
+                                     int code_redemption_quantity, bool isExpired,
+                                     const std::string& promotion_expiry_date, int reward_quantity,
+                                     const std::string& reward_currency);
 
     std::map<std::string, std::string> languageLocalName;
     std::vector<std::string> displayLanguageList;

@@ -9,8 +9,7 @@ namespace {
 
 // The home screen with its count-down and dialogs, the settings and the rate screen as the real
 // display draws them, in English and Chinese. Set WIMBLY_SHOT_DIR to keep the pictures.
-class HomeLookTest : public testing::LookRig,
-                     public ::testing::WithParamInterface<const char*> {};
+class HomeLookTest : public testing::LookRig, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(HomeLookTest, ScreensDrawTheirButtonsAndTheCountdownFitsTheLanguage) {
     texts.SetLanguage(GetParam());

@@ -78,9 +78,7 @@ struct ScreensTest : ::testing::Test {
         f.Frames(1);
         return Screen<SettingScene>();
     }
-    int Clock() {
-        return int(f.device.UtcSeconds() + f.device.UtcOffsetSeconds());
-    }
+    int Clock() { return int(f.device.UtcSeconds() + f.device.UtcOffsetSeconds()); }
     std::string Picture(Object& object) {
         auto* image = object.Get<Image>();
         return image ? image->PictureName() : "";
@@ -93,9 +91,8 @@ TEST_F(ScreensTest, CountdownShowsHoursOrMinutesAndTheBonusBadgeWaitsForTheEntra
         int secondsLeft;  // 0: due
         std::vector<std::string> timer;
     };
-    for (const Case& c : std::vector<Case>{{3909, {"1", "h", "5", "m"}},
-                                           {59, {"0", "m", "59", "s"}},
-                                           {0, {}}}) {
+    for (const Case& c :
+         std::vector<Case>{{3909, {"1", "h", "5", "m"}}, {59, {"0", "m", "59", "s"}}, {0, {}}}) {
         SCOPED_TRACE(c.secondsLeft);
         game->DailyBonusTime = 180;
         Db().dailyBonusTimeInSecond = Clock() - 180 + c.secondsLeft;
@@ -206,9 +203,10 @@ TEST_F(ScreensTest, LanguageButtonCyclesTheEnglishVariantsAndKeepsTheChoice) {
     struct Case {
         const char *from, *label, *to, *labelAfter;
     };
-    for (const Case& c : {Case{"English", "English - US", "English (United Kingdom)", "English - UK"},
-                          Case{"English (United Kingdom)", "English - UK", "English", "English - US"},
-                          Case{"Chinese (Traditional)", "繁體中文", "English", "English - US"}}) {
+    for (const Case& c :
+         {Case{"English", "English - US", "English (United Kingdom)", "English - UK"},
+          Case{"English (United Kingdom)", "English - UK", "English", "English - US"},
+          Case{"Chinese (Traditional)", "繁體中文", "English", "English - US"}}) {
         SCOPED_TRACE(c.from);
         Localization::Current().SetLanguage(c.from);
         SettingScene* settings = Settings();
@@ -333,11 +331,11 @@ TEST_F(ScreensTest, PromotionFailuresNameTheirReasonInTheirOrder) {
         const char* title;
         const char* detail;  // a piece of the message, when it carries one
     };
-    for (const Case& c : {Case{true, true, true, "Alert_PromoteNoLongerRedeemableText", "40"},
-                          Case{true, false, true, "Alert_PromoteNoLongerRedeemableText",
-                               "2027-01-31"},
-                          Case{true, false, false, "Alert_PromoteRedeemedTitleText", ""},
-                          Case{false, false, false, "Alert_PromoteInvalidTitleText", ""}}) {
+    for (const Case& c :
+         {Case{true, true, true, "Alert_PromoteNoLongerRedeemableText", "40"},
+          Case{true, false, true, "Alert_PromoteNoLongerRedeemableText", "2027-01-31"},
+          Case{true, false, false, "Alert_PromoteRedeemedTitleText", ""},
+          Case{false, false, false, "Alert_PromoteInvalidTitleText", ""}}) {
         SCOPED_TRACE(c.title);
         alerts.clear();
         const int coins = Db().TotalCoins();

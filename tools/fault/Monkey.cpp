@@ -89,9 +89,9 @@ public:
 
     // Home by visible controls and the back key, as a lost player would find it.
     bool LeadsHome() {
-        static const char* const kWayOut[] = {"Close Button", "Back Button", "Home Button",
-                                               "OK Button",    "Next Button", "No Button",
-                                               "QuickPassTouchPanel"};
+        static const char* const kWayOut[] = {"Close Button",       "Back Button", "Home Button",
+                                              "OK Button",          "Next Button", "No Button",
+                                              "QuickPassTouchPanel"};
         std::string ignored;
         player_.Execute(play::Command{play::Verb::Resume}, &ignored);
         play::Command upright{play::Verb::Tilt};
@@ -125,7 +125,9 @@ public:
     }
 
 private:
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
     static play::Target Point(Vec2 canvas) { return play::Target{"", canvas}; }
     play::Target RandomPoint() {
         return Point(Vec2(float(Uniform(-int(kHalfWidth), int(kHalfWidth))),
