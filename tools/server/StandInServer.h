@@ -15,6 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "RoutesCrossSell.h"
+#include "RoutesPromotion.h"
+
 namespace wimbly::server {
 
 // A remote configuration to serve when none is given: just enough to tell it from the defaults.
@@ -68,6 +71,8 @@ public:
     static const std::vector<Route>& Routes() {
         static const std::vector<Route> routes = {
             {"POST", "/config", true, &StandInServer::Config},
+            {"GET", kCrossSellPictures, false, &CrossSellPicture},
+            {"POST", "/promotion/redeem", true, &PromotionRedeem<StandInServer>},
         };
         return routes;
     }
@@ -158,6 +163,7 @@ private:
     static void Config(StandInServer& self, const httplib::Request& request,
                        httplib::Response& response) {
         const std::string key = request.get_param_value("key");
+        if (key == "cross_sell") return CrossSellConfig(self, request, response);
         const std::string environment = request.get_param_value("environment");
         std::string reply;
         {
