@@ -129,6 +129,15 @@ TEST_F(ScreensTest, CountdownShowsHoursOrMinutesAndTheBonusBadgeWaitsForTheEntra
     }
 }
 
+TEST_F(ScreensTest, FirstVisitChoosesUsEnglishOnceAndLaterVisitsKeepTheLanguage) {
+    EXPECT_TRUE(Db().hasSelectEnglishLocale);
+    EXPECT_EQ(Db().language, "English");
+    Localization::Current().SetLanguage("English (United Kingdom)");
+    game->GoToHomeScene();
+    f.Frames(1);
+    EXPECT_EQ(Localization::Current().CurrentLanguage(), "English (United Kingdom)");
+}
+
 TEST_F(ScreensTest, TestFriendsButtonShowsFromTheSecondStageAndPlayTakesItsPlaceBefore) {
     for (const int highest : {0, 1, 2, 7}) {
         SCOPED_TRACE(highest);
