@@ -30,6 +30,9 @@ public:
     void PostAndUpdateDataToServer() {}
     void LogAlternativeSolutionBtnShowEvent(int) {}
     void LogAlternativeSolutionBtnClickEvent(int) {}
+    void TagUserAsNotBot() {}
+    void LogHomeSceneEvent(const std::string&, const std::string&) {}
+    void LogFBLogoutEvent(const std::string&) {}
 };
 
 }  // namespace wimbly

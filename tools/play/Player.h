@@ -71,6 +71,8 @@ public:
     // A line for each visible object with a graphic: path, screen rectangle, centre in canvas
     // units, and its text or picture.
     std::string Dump();
+    // False once the game has quit, by its own exit or by a quit message.
+    bool Running() const { return running_; }
 
     App& GetApp() { return *app_; }
     World& GetWorld() { return app_->GetWorld(); }
