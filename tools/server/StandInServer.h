@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "RoutesPanel.h"
+
 namespace wimbly::server {
 
 // A remote configuration to serve when none is given: just enough to tell it from the defaults.
@@ -68,8 +70,26 @@ public:
     static const std::vector<Route>& Routes() {
         static const std::vector<Route> routes = {
             {"POST", "/config", true, &StandInServer::Config},
+            {"POST", "/backdoor/authenticate", true, Panel(&PanelRoutes::Authenticate)},
+            {"POST", "/rate-us/feedback", true, Panel(&PanelRoutes::Feedback)},
+            {"POST", "/clound-data/put-user-data", true, Panel(&PanelRoutes::PutUserData)},
+            {"POST", "/clound-data/get-user-data", true, Panel(&PanelRoutes::GetUserData)},
+            {"POST", "/clound-data/put-multiple-user-data", true,
+             Panel(&PanelRoutes::PutMultipleUserData)},
+            {"POST", "/clound-data/get-multiple-user-data", true,
+             Panel(&PanelRoutes::GetMultipleUserData)},
+            {"POST", "/o/oauth2/token", false, Panel(&PanelRoutes::Token)},
+            {"POST", "/upload/storage/v1/b/([^/]+)/o/?", false, Panel(&PanelRoutes::UploadFile)},
         };
         return routes;
+    }
+
+    // The developer panel's exchanges and what they were sent.
+    PanelRoutes panel;
+    static Handler Panel(void (PanelRoutes::*handler)(const httplib::Request&,
+                                                       httplib::Response&)) {
+        return [handler](StandInServer& self, const httplib::Request& request,
+                         httplib::Response& response) { (self.panel.*handler)(request, response); };
     }
 
     explicit StandInServer(Options options) : options_(std::move(options)) {
@@ -126,6 +146,7 @@ public:
     }
 
     int Port() const { return port_; }
+    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::string BaseAddress() const {
         return "http://127.0.0.1:" + std::to_string(port_) + kApiBase;
     }
