@@ -37,7 +37,8 @@ Network& CurrentNetwork(World& world) {
 }
 
 Object* Instantiate(World& world, const std::string& name) {
-    if (ZuEngine* engine = Singleton<ZuEngine>::Instance()) return engine->InstantiateEnginePrefab(name);
+    if (ZuEngine* engine = Singleton<ZuEngine>::Instance())
+        return engine->InstantiateEnginePrefab(name);
     (void)world;
     return nullptr;
 }
@@ -278,7 +279,8 @@ void ZuBackdoor::_TryToOpenBackdoor() {
     if (!helper) return;
     // Typed masked: the password never shows on the screen or in a capture of it.
     helper->OpenKeyboard(
-        "", [](std::string typed) {
+        "",
+        [](std::string typed) {
             if (ZuBackdoor* backdoor = Singleton<ZuBackdoor>::Instance())
                 backdoor->OnKeyboardDone(std::move(typed));
         },
@@ -475,7 +477,8 @@ void ZuBackdoorKnobScript::OnMoved(PointerEvent& event) {
         backdoor->_TryToOpenBackdoor();
         return;
     }
-    if (totalDistanceMoved <= totalDistanceMovedRequired) totalDistanceMoved += std::abs(event.delta.x);
+    if (totalDistanceMoved <= totalDistanceMovedRequired)
+        totalDistanceMoved += std::abs(event.delta.x);
     if (totalDistanceMoved > totalDistanceMovedRequired) backdoor->_TryToOpenBackdoor();
 }
 

@@ -95,7 +95,8 @@ void ZuRateUs::Init(const std::string& sku_, const std::string& appleAppId_,
         if (made) made->SetActive(true);
         tutorialController = made ? made->GetInChildren<ZuRateUsTutorialController>(true) : nullptr;
         if (!tutorialController)
-            log::Error("[ZuRateUs] Failed to initialize Tutorial Script. (this.tutorialScript==null)");
+            log::Error(
+                "[ZuRateUs] Failed to initialize Tutorial Script. (this.tutorialScript==null)");
         else if (LogEnabled)
             log::Info("[ZuRateUs] Init successful!\n(TutorialScript initialized too)\n\n");
     }
@@ -151,8 +152,8 @@ bool ZuRateUs::ShowIncentRateUsIfConditionsAndTimingOk() {
     if (inReview && ZuTechUtil::CheckTimeInSecondsReached(config.ZuRateUsInReviewShowTimingString(),
                                                           "ZuRateUsInReviewShowTimingId", false)) {
         identifier = "ZuRateUsInReviewShowTimingId";
-    } else if (inReview || !ZuTechUtil::CheckTimeInSecondsReached(
-                               config.ZuRateUsShowTimingString(), "ZuRateUsShowTimingId", false)) {
+    } else if (inReview || !ZuTechUtil::CheckTimeInSecondsReached(config.ZuRateUsShowTimingString(),
+                                                                  "ZuRateUsShowTimingId", false)) {
         if (inReview && LogEnabled)
             log::Info("[ZuRateUs] :: InReview=[ True ], timing not reached.");
         return false;
@@ -172,8 +173,7 @@ void ZuRateUs::ShowNonincentRateUs() {
 void ZuRateUs::ShowRateUs(bool incent, bool isInReview) {
     isIncent = incent;
     if (!onRateUsAlertShownDelegate.Empty()) {
-        if (LogEnabled)
-            log::Info("<<<<< [CALLBACK ZuRateUs] OnRateUsTutorialShown called - Shown");
+        if (LogEnabled) log::Info("<<<<< [CALLBACK ZuRateUs] OnRateUsTutorialShown called - Shown");
         onRateUsAlertShownDelegate.Raise();
     }
     ZuNativeHelper* helper = Helper();
@@ -229,8 +229,9 @@ void ZuRateUs::OnRateUsAlertDismissed(int buttonIndex) {
     }
     if (!onRateUsAlertClosedDelegate.Empty()) {
         if (LogEnabled)
-            log::Info("<<<<< [CALLBACK ZuRateUs] OnRateUsAlertClosed called - isYes={}, isIncent={}",
-                      TrueFalse(isYes), TrueFalse(isIncent));
+            log::Info(
+                "<<<<< [CALLBACK ZuRateUs] OnRateUsAlertClosed called - isYes={}, isIncent={}",
+                TrueFalse(isYes), TrueFalse(isIncent));
         onRateUsAlertClosedDelegate.Raise(isYes, isIncent);
     }
 }
@@ -269,8 +270,9 @@ void ZuRateUs::OnKeyboardDone(std::string text) {
         return;
     }
     if (ZuNativeHelper* helper = Helper())
-        helper->ShowAlert(Term("Alert_FeedbackSentTitleText"), Term("Alert_FeedbackSentMessageText"),
-                          Term("Alert_OkButtonText"), nullptr);
+        helper->ShowAlert(Term("Alert_FeedbackSentTitleText"),
+                          Term("Alert_FeedbackSentMessageText"), Term("Alert_OkButtonText"),
+                          nullptr);
     PostFeedbackToZuServer(text);
 }
 
@@ -298,8 +300,10 @@ Routine ZuRateUs::SendPendingFeedbackCoroutine() {
     if (serverApiPath.empty() || !HasModel()) co_return;
     for (;;) {
         if (Db().numOfPendingFeedbacksToServer <= 0) {
+            // A text queued during this frame's wait is sent now rather than at the next resume.
             co_await NextFrame();
-            co_return;
+            if (Db().numOfPendingFeedbacksToServer <= 0) co_return;
+            continue;
         }
         const int pending = Db().numOfPendingFeedbacksToServer;
         HttpRequest request;
@@ -311,7 +315,8 @@ Routine ZuRateUs::SendPendingFeedbackCoroutine() {
         request.sensitiveHeaders = {"api_key"};
         request.timeoutSeconds = kRequestTimeoutSeconds;
         if (LogEnabled)
-            log::Info("[ZuRateUs] PostFeedbackToZuServer () :: Post feedback to ZUSERVER ... [ START ]");
+            log::Info(
+                "[ZuRateUs] PostFeedbackToZuServer () :: Post feedback to ZUSERVER ... [ START ]");
         Network* network = nullptr;
         if (App* app = App::CurrentOrNull())
             network = &app->GetPlatform().network;
@@ -371,7 +376,8 @@ void ZuRateUs::__OpenAppStore() {
             log::Info("<<<<< [CALLBACK ZuRateUs] OnRateUsTutorialClosed called - Closed");
         onRateUsTutorialClosedDelegate.Raise();
     }
-    if (ZuNativeHelper* helper = Helper()) helper->OpenDeviceAppStore(appleAppId, androidPackageName);
+    if (ZuNativeHelper* helper = Helper())
+        helper->OpenDeviceAppStore(appleAppId, androidPackageName);
 }
 
 void ZuRateUs::_ClearData() {
@@ -392,8 +398,10 @@ void ZuRateUs::_RegisterBackdoor() {
         backdoor->SetStatus(std::string("RateUs Log Enabled = ") + TrueFalse(LogEnabled));
     });
     backdoor->AddButton("Show Incent", [this] { _ShowIncentRateUs(); });
-    backdoor->AddButton("Show Incent (with conditions)", [this] { _ShowIncentRateUsWithConditions(); });
-    backdoor->AddButton("Show Incent (timed)", [this] { _ShowIncentRateUsIfConditionsAndTimingOk(); });
+    backdoor->AddButton("Show Incent (with conditions)",
+                        [this] { _ShowIncentRateUsWithConditions(); });
+    backdoor->AddButton("Show Incent (timed)",
+                        [this] { _ShowIncentRateUsIfConditionsAndTimingOk(); });
     backdoor->AddButton("Show Non-Incent", [this] { _ShowNonincentRateUs(); });
     backdoor->AddButton("Show Non-Incent (with conditions)",
                         [this] { _ShowNonIncentRateUsWithConditions(); });

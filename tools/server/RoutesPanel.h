@@ -86,8 +86,7 @@ public:
     // POST /backdoor/authenticate, form field "password": "success" or "password failed".
     void Authenticate(const httplib::Request& request, httplib::Response& response) {
         const std::string typed = request.get_param_value("password");
-        response.set_content(Same(typed, Password()) ? "success" : "password failed",
-                             "text/plain");
+        response.set_content(Same(typed, Password()) ? "success" : "password failed", "text/plain");
     }
 
     // POST /rate-us/feedback, fields "sku" and "comment". The game escapes the comment once
@@ -121,7 +120,8 @@ public:
     }
     // "json_str" = [ {"key": ..., "value": ...}, ... ]
     void PutMultipleUserData(const httplib::Request& request, httplib::Response& response) {
-        const auto list = nlohmann::json::parse(request.get_param_value("json_str"), nullptr, false);
+        const auto list =
+            nlohmann::json::parse(request.get_param_value("json_str"), nullptr, false);
         if (!list.is_array()) return Refuse(response, 400, "Error: json_str is no array");
         std::lock_guard guard(lock_);
         for (const auto& entry : list) {
@@ -136,7 +136,8 @@ public:
     // "json_str" = [ key, ... ]; answers {"result_set": [ {"key": ..., "value": ...}, ... ]}
     // with the keys it holds.
     void GetMultipleUserData(const httplib::Request& request, httplib::Response& response) {
-        const auto keys = nlohmann::json::parse(request.get_param_value("json_str"), nullptr, false);
+        const auto keys =
+            nlohmann::json::parse(request.get_param_value("json_str"), nullptr, false);
         if (!keys.is_array()) return Refuse(response, 400, "Error: json_str is no array");
         nlohmann::json found = nlohmann::json::array();
         {
@@ -154,8 +155,7 @@ public:
     // POST /o/oauth2/token with "grant_type" and a signed "assertion": header.claims.signature,
     // each in standard Base64. Hands out a bearer token for an hour.
     void Token(const httplib::Request& request, httplib::Response& response) {
-        if (request.get_param_value("grant_type") !=
-            "urn:ietf:params:oauth:grant-type:jwt-bearer")
+        if (request.get_param_value("grant_type") != "urn:ietf:params:oauth:grant-type:jwt-bearer")
             return Refuse(response, 400, "{\"error\":\"unsupported_grant_type\"}");
         const std::string assertion = request.get_param_value("assertion");
         const size_t first = assertion.find('.');
@@ -164,7 +164,8 @@ public:
             return Refuse(response, 400, "{\"error\":\"invalid_grant\"}");
         const std::string signedPart = assertion.substr(0, second);
         std::string signature;
-        if (!Base64Decode(assertion.substr(second + 1), signature) || !Verify(signedPart, signature))
+        if (!Base64Decode(assertion.substr(second + 1), signature) ||
+            !Verify(signedPart, signature))
             return Refuse(response, 400, "{\"error\":\"invalid_grant\",\"detail\":\"signature\"}");
         std::string header, claimsText;
         if (!Base64Decode(assertion.substr(0, first), header) ||
@@ -180,7 +181,8 @@ public:
             claims.value("aud", "").ends_with("/o/oauth2/token") &&
             claims.value("exp", int64_t{0}) >= now && claims.value("iat", now + 1000) <= now + 60 &&
             claims.value("exp", int64_t{0}) - claims.value("iat", int64_t{0}) <= 3600;
-        if (!good) return Refuse(response, 400, "{\"error\":\"invalid_grant\",\"detail\":\"claims\"}");
+        if (!good)
+            return Refuse(response, 400, "{\"error\":\"invalid_grant\",\"detail\":\"claims\"}");
         const std::string token = Random(48, nullptr);
         {
             std::lock_guard guard(lock_);
@@ -218,6 +220,23 @@ public:
                                             {"size", std::to_string(upload.body.size())}}
                                  .dump(),
                              "application/json");
+    }
+
+    // An application/x-www-form-urlencoded body, added to what the query gave.
+    static void ParseForm(const std::string& body, httplib::Params& params) {
+        size_t start = 0;
+        while (start <= body.size()) {
+            size_t end = body.find('&', start);
+            if (end == std::string::npos) end = body.size();
+            const std::string pair = body.substr(start, end - start);
+            const size_t equals = pair.find('=');
+            if (!pair.empty())
+                params.emplace(httplib::detail::decode_url(pair.substr(0, equals), true),
+                               equals == std::string::npos
+                                   ? std::string()
+                                   : httplib::detail::decode_url(pair.substr(equals + 1), true));
+            start = end + 1;
+        }
     }
 
     static bool Base64Decode(const std::string& text, std::string& bytes) {
@@ -259,9 +278,9 @@ private:
 
     static std::string Base64(const std::string& bytes) {
         std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-        const int length =
-            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                            reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+        const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                           reinterpret_cast<const unsigned char*>(bytes.data()),
+                                           int(bytes.size()));
         text.resize(size_t(length));
         return text;
     }
@@ -293,13 +312,11 @@ private:
         EnsureKey();
         if (!key_) return false;
         EVP_MD_CTX* context = EVP_MD_CTX_new();
-        bool good = context &&
-                    EVP_DigestVerifyInit(context, nullptr, EVP_sha256(), nullptr, key_) == 1 &&
-                    EVP_DigestVerify(context,
-                                     reinterpret_cast<const unsigned char*>(signature.data()),
-                                     signature.size(),
-                                     reinterpret_cast<const unsigned char*>(data.data()),
-                                     data.size()) == 1;
+        bool good =
+            context && EVP_DigestVerifyInit(context, nullptr, EVP_sha256(), nullptr, key_) == 1 &&
+            EVP_DigestVerify(context, reinterpret_cast<const unsigned char*>(signature.data()),
+                             signature.size(), reinterpret_cast<const unsigned char*>(data.data()),
+                             data.size()) == 1;
         EVP_MD_CTX_free(context);
         return good;
     }
