@@ -33,6 +33,8 @@ std::span<const ZuKey::Setting> ZuKey::Settings() {
         Setting{"ZuServerApiPath", &ZuServerApiPath, false},
         Setting{"ZuServerApiKey", &ZuServerApiKey, true},
         Setting{"FacebookAppID", &FacebookAppID, false},
+        Setting{"FacebookPageUrl", &FacebookPageUrl, false},
+        Setting{"TwitterPageUrl", &TwitterPageUrl, false},
         Setting{"AdmobIOSBannerId", &AdmobIOSBannerId, false},
         Setting{"AdmobIOSRectangleId", &AdmobIOSRectangleId, false},
         Setting{"AdmobIOSInterstitialId", &AdmobIOSInterstitialId, false},

@@ -48,6 +48,8 @@ struct ZuKey {
     static constexpr bool EnableZuCrossSell = true;
     static constexpr bool EnableZuFacebook = true;
     static inline std::string FacebookAppID;  // setting
+    static inline std::string FacebookPageUrl;  // setting: the page the like button opens
+    static inline std::string TwitterPageUrl;   // setting: the account the follow button opens
     static inline const std::string FacebookAppNamespace = "comquillfernwimble";
     static inline std::string AdmobIOSBannerId;  // settings, down to AdmobAndroidVideoId
     static inline std::string AdmobIOSRectangleId;

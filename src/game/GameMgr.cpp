@@ -28,6 +28,7 @@
 #include "game/SceneMgr.h"
 #include "game/StageData.h"
 #include "game/StageScene.h"
+#include "screens/FreeCoinScene.h"
 #include "screens/TotalCoinScene.h"
 #include "services/ZuAnalyticServerRez.h"
 
@@ -247,17 +248,25 @@ void GameMgr::GoToIntroScene() {
     if (!shown) Play();
 }
 
-// The free-coins page reads whether it returns home and whether to show its coins-missing banner
-// itself when it is built; until then these only show and close it.
-void GameMgr::GoToFreeCoinScene(bool) {
+void GameMgr::GoToFreeCoinScene(bool noCoins) {
     LogScreen("FreeCoin");
-    GoTo("FreeCoinScene", BlurCamera());
-    PopupTotalCoinScene(BlurCamera());
+    OpenFreeCoinScene(GoTo("FreeCoinScene", BlurCamera()), true, noCoins);
 }
 
-void GameMgr::PopUpFreeCoinScene(bool) {
+void GameMgr::PopUpFreeCoinScene(bool noCoins) {
     LogScreen("FreeCoin");
-    Show("FreeCoinScene", BlurCamera());
+    OpenFreeCoinScene(Show("FreeCoinScene", BlurCamera()), false, noCoins);
+}
+
+void GameMgr::OpenFreeCoinScene(BaseScene* scene, bool goBackToHome, bool noCoins) {
+    if (auto* page = dynamic_cast<FreeCoinScene*>(scene)) {
+        page->goBackToHome = goBackToHome;
+        if (noCoins) {
+            page->ShowNoCoinsImage();
+        } else if (page->NoCoinBgImage) {
+            page->NoCoinBgImage->SetActive(false);
+        }
+    }
     PopupTotalCoinScene(BlurCamera());
 }
 

@@ -24,6 +24,9 @@ public:
     void LogClickBonusRemindBoxEvent() {}
     void LogRevealClueEvent() {}
     void LogRevealSolutionEvent() {}
+    void LogFreeCoinSceneEvent(const std::string&, const std::string&) {}
+    void LogFailSceneReviveEvent(const std::string&, const std::string&) {}
+    void PaidAdsSceneEvent(const std::string&) {}
     void PostAndUpdateDataToServer() {}
 };
 

@@ -137,11 +137,14 @@ bool Player::Start(std::string* error) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     auto now = [this] { return Now(); };
-    device_ = std::make_unique<HeadlessDevice>(
-        HeadlessDevice::Setup{setup_.assetFolder, dataFolder_, now, setup_.seed});
+    HeadlessDevice::Setup phone{setup_.assetFolder, dataFolder_, now, setup_.seed};
+    phone.online = setup_.online;
+    device_ = std::make_unique<HeadlessDevice>(std::move(phone));
     // Small, since nobody sees it: captures draw afresh at their own size.
     display_ = SdlDisplay::Offscreen(setup_.assetFolder, 270, 480);
     if (!display_) return fail("cannot draw offscreen");
+    // Nobody sees the frames between shots, and a shot draws its own.
+    display_->SetPresentsFrames(false);
     audio_ =
         std::make_unique<SdlAudio>(setup_.assetFolder / "sounds", now, SdlAudio::Output::Silent);
     if (NamesServer(setup_.settings))

@@ -39,6 +39,7 @@ public:
         std::string stage, language;
         Settings settings;
         uint32_t seed = 1;
+        bool online = true;  // what the phone reports of its network
         double expectSeconds = 5;  // how long an expect waits for its condition
         std::function<void(const std::string&)> print;  // what dump prints; stdout when empty
     };

@@ -15,7 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "RoutesCrossSell.h"
 #include "RoutesPanel.h"
+#include "RoutesPromotion.h"
 
 namespace wimbly::server {
 
@@ -72,6 +74,8 @@ public:
     static const std::vector<Route>& Routes() {
         static const std::vector<Route> routes = {
             {"POST", "/config", true, &StandInServer::Config},
+            {"GET", kCrossSellPictures, false, &CrossSellPicture},
+            {"POST", "/promotion/redeem", true, &PromotionRedeem<StandInServer>},
             {"POST", "/backdoor/authenticate", true, Panel(&PanelRoutes::Authenticate)},
             {"POST", "/rate-us/feedback", true, Panel(&PanelRoutes::Feedback), true},
             {"POST", "/clound-data/put-user-data", true, Panel(&PanelRoutes::PutUserData), true},
@@ -199,6 +203,7 @@ private:
     static void Config(StandInServer& self, const httplib::Request& request,
                        httplib::Response& response) {
         const std::string key = request.get_param_value("key");
+        if (key == "cross_sell") return CrossSellConfig(self, request, response);
         const std::string environment = request.get_param_value("environment");
         std::string reply;
         {
