@@ -10,9 +10,11 @@
 #include "framework/ZuDatastore.h"
 #include "framework/ZuEngine.h"
 #include "framework/ZuKey.h"
+#include "framework/ZuNativeHelper.h"
 #include "services/ZuCloudData.h"
 #include "services/ZuGoogleStorage.h"
 #include "services/ZuRateUs.h"
+#include "services/ZuRateUsTutorialController.h"
 
 namespace wimbly {
 namespace {
@@ -141,6 +143,41 @@ TEST(ZuCloudData, TheListsAreWrittenAsTheServerReadsThem) {
               "[ \"a\\\"b\", \"c\\\\d\\n\" ]");
     EXPECT_EQ(Util::ToJson(std::map<std::string, std::string>{{"k", "v"}}),
               "[ {\"key\":\"k\", \"value\":\"v\"} ]");
+}
+
+// The countdown hands over to the store once, whether it runs out or is cut short.
+TEST(ZuRateUsTutorial, OpensTheStoreOnceAndHides) {
+    for (const bool cutShort : {false, true}) {
+        RemoteRig rig;
+        testing::KnowBuiltPictures(rig.display);
+        rig.Start();
+        Singleton<ZuNativeHelper>::Instance()->Init();
+        ZuRateUs& rateUs = *Singleton<ZuRateUs>::Instance();
+        rateUs.Init("wimble", "", "com.quillfern.wimble", "", 1);
+        int closed = 0;
+        rateUs.onRateUsTutorialClosedDelegate.Subscribe([&] { ++closed; });
+        ZuRateUsTutorialController& tutorial = *rateUs.Tutorial();
+        rig.Frames(2);
+        EXPECT_FALSE(tutorial.containerPanel->ActiveSelf());
+        rateUs.ShowTutorial();
+        EXPECT_TRUE(tutorial.containerPanel->ActiveSelf());
+        rig.Frames(int(4.5 / World::kFrameSeconds));
+        EXPECT_TRUE(tutorial.actionPanel->ActiveSelf());
+        EXPECT_TRUE(tutorial.actionGoAppStoreBtn->ActiveSelf());
+        if (cutShort) {
+            tutorial.ActionGoAppStoreBtnClicked();
+            rig.Frames(int(1.0 / World::kFrameSeconds));
+            EXPECT_EQ(closed, 0);
+            rig.Frames(int(0.4 / World::kFrameSeconds));
+        } else {
+            rig.Frames(int(7.5 / World::kFrameSeconds));
+        }
+        EXPECT_EQ(closed, 1) << cutShort;
+        EXPECT_FALSE(tutorial.containerPanel->ActiveSelf());
+        EXPECT_EQ(rig.device.OpenedLinks().size(), 1u);
+        rig.Frames(int(8 / World::kFrameSeconds));
+        EXPECT_EQ(closed, 1);
+    }
 }
 
 struct StorageRig {
