@@ -46,7 +46,7 @@ public:
     const std::vector<std::unique_ptr<Object>>& Children() const { return children_; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(int(ChildCount())); }
+    void SetAsLastSibling() { SetSiblingIndex(parent_ ? int(parent_->ChildCount()) : 0); }
     bool IsDescendantOf(const Object& ancestor) const;
     // A child path of names separated by "/", inactive children included. Skips objects that are
     // being destroyed.

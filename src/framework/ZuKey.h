@@ -74,6 +74,15 @@ struct ZuKey {
     static inline std::string ZuGeoipUrl;         // setting
     static inline std::string ZuGeoipUserId;      // setting, a credential
     static inline std::string ZuGeoipLicenseKey;  // setting, a credential
+    // The developer panel's test password, filled in only inside the editor.
+    static inline std::string ZuBackdoorTestPassword;  // setting, a credential
+    // The cloud storage's service account, its RSA key (the XML key-value form), its token
+    // endpoint, its upload address (scheme and host) and the scope the token asks for.
+    static inline std::string ZuGoogleStorageServerAccount;  // setting
+    static inline std::string ZuGoogleStoragePrivateKey;     // setting, a credential
+    static inline std::string ZuGoogleStorageTokenUrl;       // setting
+    static inline std::string ZuGoogleStorageUploadUrl;      // setting
+    static inline std::string ZuGoogleStorageScope;          // setting
     static inline const std::string OptionUpgradeTitle = "New Version Available";
     static inline const std::string OptionUpgradeMessage =
         "A new version is available for download now. Update now for better game experience!";

@@ -4,7 +4,9 @@
 //
 // Prints the port it listens on (useful with --port 0) and serves until interrupted. With
 // --write-settings it writes a settings file for `wimbly --settings FILE` holding its address and
-// its API key; the key is made afresh unless given, and is never printed.
+// its API key; the key is made afresh unless given, and is never printed. The file also holds the
+// developer panel's password (as ZuBackdoorTestPassword), the storage account and the private
+// half of an RSA key pair whose public half only this server knows.
 
 #include <sys/stat.h>
 
@@ -31,8 +33,10 @@ bool ReadWhole(const std::string& path, std::string& text) {
 }
 
 // Only its owner may read it: it holds a key.
-bool WriteSettings(const std::string& path, const std::string& address, const std::string& key) {
-    const nlohmann::json settings = {{"ZuServerApiPath", address}, {"ZuServerApiKey", key}};
+bool WriteSettings(const std::string& path, const std::string& address, const std::string& key,
+                   const std::vector<std::pair<std::string, std::string>>& more) {
+    nlohmann::json settings = {{"ZuServerApiPath", address}, {"ZuServerApiKey", key}};
+    for (const auto& [name, value] : more) settings[name] = value;
     const std::string text = settings.dump(2) + "\n";
     const mode_t previous = umask(077);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -82,7 +86,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!settingsFile.empty() &&
-        !WriteSettings(settingsFile, server.BaseAddress(), server.GetOptions().apiKey)) {
+        !WriteSettings(settingsFile, server.BaseAddress(), server.GetOptions().apiKey,
+                       server.panel.Settings(server.Origin()))) {
         std::fprintf(stderr, "wimbly-server: cannot write %s\n", settingsFile.c_str());
         return 1;
     }
