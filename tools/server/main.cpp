@@ -3,8 +3,9 @@
 //   wimbly-server [--port N] [--api-key KEY] [--config FILE] [--write-settings FILE]
 //
 // Prints the port it listens on (useful with --port 0) and serves until interrupted. With
-// --write-settings it writes a settings file for `wimbly --settings FILE` holding its address and
-// its API key; the key is made afresh unless given, and is never printed.
+// --write-settings it writes a settings file for `wimbly --settings FILE` holding its addresses,
+// its API key and the country service's credentials; the secrets are made afresh unless given,
+// and are never printed.
 
 #include <sys/stat.h>
 
@@ -30,9 +31,18 @@ bool ReadWhole(const std::string& path, std::string& text) {
     return static_cast<bool>(in) || in.eof();
 }
 
-// Only its owner may read it: it holds a key.
-bool WriteSettings(const std::string& path, const std::string& address, const std::string& key) {
-    const nlohmann::json settings = {{"ZuServerApiPath", address}, {"ZuServerApiKey", key}};
+// Only its owner may read it: it holds keys.
+bool WriteSettings(const std::string& path, const wimbly::server::StandInServer& server) {
+    const auto& options = server.GetOptions();
+    const std::string root = "http://127.0.0.1:" + std::to_string(server.Port());
+    const nlohmann::json settings = {
+        {"ZuServerApiPath", server.BaseAddress()},
+        {"ZuServerApiKey", options.apiKey},
+        {"ZuGeoipUrl", root + "/geoip/v2.1/country/me"},
+        {"ZuGeoipUserId", options.geoipUserId},
+        {"ZuGeoipLicenseKey", options.geoipLicenseKey},
+        {"ZuAnalyticsServerUrl", root + "/api/upload/"},
+    };
     const std::string text = settings.dump(2) + "\n";
     const mode_t previous = umask(077);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -81,8 +91,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wimbly-server: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }
-    if (!settingsFile.empty() &&
-        !WriteSettings(settingsFile, server.BaseAddress(), server.GetOptions().apiKey)) {
+    if (!settingsFile.empty() && !WriteSettings(settingsFile, server)) {
         std::fprintf(stderr, "wimbly-server: cannot write %s\n", settingsFile.c_str());
         return 1;
     }
