@@ -29,6 +29,7 @@
 #include "game/StageData.h"
 #include "game/StageScene.h"
 #include "screens/TotalCoinScene.h"
+#include "services/AdsController.h"
 #include "services/ZuAnalyticServerRez.h"
 
 namespace wimbly {
@@ -216,6 +217,7 @@ void GameMgr::GoToHomeScene() {
     if (StageScene* stage = Stage()) stage->PrepareStageView();
     PopupTotalCoinScene(BlurCamera());
     UnloadResources();
+    if (AdsController* ads = AdsController::instance.Get()) ads->showBanner();
 }
 
 void GameMgr::GoToShopScene() {
