@@ -7,7 +7,7 @@
 
 namespace wimbly {
 
-// The balloons' panel: "Sharp!" and an arrow point out the pins at the edge, the pins slide in,
+// The balloons' panel: "Sharp!" and an arrow point out the pins below, the pins slide in,
 // a balloon comes down on them and bursts, and "x3" says how often; then again.
 class SolutionPanel094 : public SolutionStagePanel {
 public:

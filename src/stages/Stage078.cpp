@@ -83,8 +83,8 @@ private:
         const float turns[] = {-20, 20, -20, 20};
         const float waits[] = {0.1f, 0.1f, 0.1f, 0.5f};
         for (int i = 0; i < 4; ++i) {
+            // The wait runs from the start of the turn, which ends within it.
             RotateTo(alert, alert.Rotation() + turns[i], 0.1f).SetEase(Ease::OutSine);
-            co_await Seconds(0.1f);
             co_await Seconds(waits[i]);
         }
         m_isAnimation = false;

@@ -12,7 +12,7 @@ class Object;
 class Text;
 
 // Pop three of four balloons. Tapping does nothing but a wrong mark: the pins lie along the
-// bottom edge of the screen, and a balloon dragged onto them bursts. The pins rise above the
+// bottom of the stage, and a balloon dragged onto them bursts. The pins rise above the
 // advertising strip while it may cover them.
 class Stage094 : public BaseStage {
 public:

@@ -148,6 +148,15 @@ TEST_F(StagePlay, Stage078PoursOnlyWhatIsInTheBox) {
     ASSERT_EQ(Play("drag \"Water\" to 0 -140 0.6\nwait 1.5\ntilt 0 1 0\nexpect right"), "");
 }
 
+TEST_F(StagePlay, Stage078BoxWarningGoesAfterItsEntranceAndFourTurns) {
+    Start("078");
+    // Pops in over 0.3 s, then four turns whose waits add up to 0.8 s.
+    ASSERT_EQ(Play("drag \"Box\" to 100 -200 0.3\nwait 0.6"), "");
+    EXPECT_TRUE(Named("Empty").ActiveInHierarchy());
+    ASSERT_EQ(Play("wait 0.5"), "");
+    EXPECT_FALSE(Named("Empty").ActiveInHierarchy());
+}
+
 // The panels are loaded only by the solution pop-up, which no script opens: each must load in
 // every language and say its own solution there.
 TEST(FingersAndTiltPanels, LoadAndSayTheirSolutionInEveryLanguage) {

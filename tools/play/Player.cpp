@@ -142,6 +142,8 @@ bool Player::Start(std::string* error) {
     // Small, since nobody sees it: captures draw afresh at their own size.
     display_ = SdlDisplay::Offscreen(setup_.assetFolder, 270, 480);
     if (!display_) return fail("cannot draw offscreen");
+    // Nobody sees the frames between shots, and a shot draws its own.
+    display_->SetPresentsFrames(false);
     audio_ =
         std::make_unique<SdlAudio>(setup_.assetFolder / "sounds", now, SdlAudio::Output::Silent);
     if (NamesServer(setup_.settings))

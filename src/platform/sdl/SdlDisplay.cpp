@@ -227,6 +227,7 @@ struct SdlDisplay::State {
     int lastOutputWidth = 0, lastOutputHeight = 0;
     uint64_t drawSerial = 0;  // counts frames drawn for Present
     bool presenting = false;  // whether the frame now being drawn is for Present
+    bool presentsFrames = true;
     Mesh mesh;
     SDL_Rect clip{};
     bool clipSet = false;
@@ -883,8 +884,13 @@ void SdlDisplay::Invalidate() {
     state_->hasLast = false;
 }
 
+void SdlDisplay::SetPresentsFrames(bool presents) {
+    state_->presentsFrames = presents;
+}
+
 void SdlDisplay::Present(const Frame& frame) {
     State& s = *state_;
+    if (!s.presentsFrames) return;
     const SDL_Point output = s.OutputSize();
     if (output.x <= 0 || output.y <= 0) return;
     if (s.hasLast && output.x == s.lastOutputWidth && output.y == s.lastOutputHeight &&

@@ -43,6 +43,10 @@ public:
     void Present(const Frame& frame) override;
     std::string Capture(const Frame& frame, int height) override;
 
+    // Off: Present draws nothing and only Capture draws, for a headless game that no one watches
+    // between its pictures (drawing in software is most of such a game's time).
+    void SetPresentsFrames(bool presents);
+
     // Makes the next Present draw even an unchanged frame, as after the window was exposed.
     void Invalidate();
 

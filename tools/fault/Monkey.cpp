@@ -1,0 +1,205 @@
+// Random input from many starting levels: taps on what is shown and anywhere, drags, the back
+// key, pauses and resumes, tilts, shakes and alert answers. After every burst the game must still
+// lead home by visible controls or the back key, or the screen it is stuck on is printed.
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "Fault.h"
+
+namespace wimbly::fault {
+
+namespace {
+
+constexpr float kHalfWidth = 639, kHalfHeight = 1136;  // the root canvas
+
+struct Shown {
+    std::string path;
+    Vec2 centre;
+};
+
+// What the player's dump lists: "path  screen x,y x,y  canvas X Y ...".
+std::vector<Shown> ShownObjects(play::Player& player) {
+    std::vector<Shown> shown;
+    std::istringstream lines(player.Dump());
+    for (std::string line; std::getline(lines, line);) {
+        const size_t end = line.find("  screen ");
+        const size_t canvas = line.find("  canvas ");
+        if (end == std::string::npos || canvas == std::string::npos) continue;
+        Shown item{line.substr(0, end), Vec2(0)};
+        if (std::sscanf(line.c_str() + canvas, "  canvas %f %f", &item.centre.x, &item.centre.y) ==
+            2)
+            shown.push_back(std::move(item));
+    }
+    return shown;
+}
+
+class Monkey {
+public:
+    Monkey(play::Player& player, uint32_t seed) : player_(player), random_(seed) {}
+
+    // One random action; what it did, for the trail printed on a failure.
+    std::string Act() {
+        const int roll = Uniform(0, 99);
+        play::Command c{play::Verb::Wait};
+        if (roll < 40) {
+            const auto shown = ShownObjects(player_);
+            if (shown.empty()) return Act();
+            const Shown& pick = shown[Uniform(0, int(shown.size()) - 1)];
+            c.verb = play::Verb::Tap;
+            c.targets = {Point(pick.centre)};
+        } else if (roll < 60) {
+            c.verb = play::Verb::Tap;
+            c.targets = {RandomPoint()};
+        } else if (roll < 72) {
+            c.verb = play::Verb::Drag;
+            c.targets = {RandomPoint(), RandomPoint()};
+            c.seconds = Uniform(1, 10) / 10.0;
+        } else if (roll < 78) {
+            c.verb = play::Verb::Back;
+        } else if (roll < 81) {
+            c.verb = Uniform(0, 1) ? play::Verb::Pause : play::Verb::Resume;
+        } else if (roll < 84) {
+            c.verb = play::Verb::Tilt;
+            c.vector = Vec3(Uniform(-10, 10) / 10.f, Uniform(-10, 10) / 10.f, -0.2f);
+        } else if (roll < 86) {
+            c.verb = play::Verb::Shake;
+            c.seconds = Uniform(1, 10) / 10.0;
+        } else if (roll < 90) {
+            c.verb = play::Verb::Alert;
+            c.finger = Uniform(0, 1);
+            // Only when one is up: the verb would wait for it otherwise.
+            std::string why;
+            if (!player_.Locate(play::Target{fmt::format("Alert Button {}", c.finger)}, true, &why))
+                c.verb = play::Verb::Wait;
+        }
+        if (c.verb == play::Verb::Wait) c.seconds = Uniform(1, 20) / 10.0;
+        std::string reason;
+        player_.Execute(c, &reason);  // a miss (a covered point, a finished alert) is no fault
+        // A tap or a drag steps only the frames it needs; give screens time to move on too.
+        player_.Step(Uniform(0, 12));
+        return Describe(c);
+    }
+
+    // Home by visible controls and the back key, as a lost player would find it.
+    bool LeadsHome() {
+        static const char* const kWayOut[] = {"Close Button", "Back Button", "Home Button",
+                                               "OK Button",    "Next Button", "No Button",
+                                               "QuickPassTouchPanel"};
+        std::string ignored;
+        player_.Execute(play::Command{play::Verb::Resume}, &ignored);
+        play::Command upright{play::Verb::Tilt};
+        upright.vector = Vec3(0, -1, 0);
+        player_.Execute(upright, &ignored);
+        for (int attempt = 0; attempt < 24; ++attempt) {
+            std::string why;
+            if (player_.Locate(play::Target{"Play Button"}, true, &why)) return true;
+            bool acted = false;
+            for (int button : {1, 0}) {
+                if (!player_.Locate(play::Target{fmt::format("Alert Button {}", button)}, true,
+                                    &why))
+                    continue;
+                play::Command answer{play::Verb::Alert};
+                answer.finger = button;
+                acted = player_.Execute(answer, &why);
+                break;
+            }
+            for (const char* name : kWayOut) {
+                if (acted) break;
+                if (auto point = player_.Locate(play::Target{name}, true, &why)) {
+                    play::Command tap{play::Verb::Tap};
+                    tap.targets = {play::Target{name}};
+                    acted = player_.Execute(tap, &why);
+                }
+            }
+            if (!acted || attempt % 4 == 3) player_.Execute(play::Command{play::Verb::Back}, &why);
+            player_.Step(60);
+        }
+        return false;
+    }
+
+private:
+    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    static play::Target Point(Vec2 canvas) { return play::Target{"", canvas}; }
+    play::Target RandomPoint() {
+        return Point(Vec2(float(Uniform(-int(kHalfWidth), int(kHalfWidth))),
+                          float(Uniform(-int(kHalfHeight), int(kHalfHeight)))));
+    }
+    static std::string Describe(const play::Command& c) {
+        std::string text = fmt::format("verb {}", int(c.verb));
+        for (const auto& target : c.targets) text += " " + target.Describe();
+        return text;
+    }
+
+    play::Player& player_;
+    std::mt19937 random_;
+};
+
+std::vector<int> ParseLevels(const std::string& text) {
+    std::vector<int> levels;
+    std::istringstream list(text);
+    for (std::string item; std::getline(list, item, ',');)
+        if (!item.empty()) levels.push_back(std::stoi(item));
+    return levels;
+}
+
+}  // namespace
+
+int RunMonkey(const Context& context, long actions, const std::string& levelList) {
+    const std::vector<int> levels = ParseLevels(levelList);
+    if (levels.empty()) {
+        std::fprintf(stderr, "wimbly-fault: no starting levels\n");
+        return 2;
+    }
+    Scratch scratch("monkey");
+    std::string error;
+    const auto firstStart = scratch.Path() / "first-start";
+    if (!MakeFirstStartFolder(context, firstStart, &error)) {
+        std::fprintf(stderr, "wimbly-fault: %s\n", error.c_str());
+        return 1;
+    }
+    constexpr int kBurst = 200;
+    const long perLevel = std::max<long>(kBurst, actions / long(levels.size()));
+    const auto started = std::chrono::steady_clock::now();
+    long done = 0;
+    int stuck = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const auto data = scratch.Path() / fmt::format("level-{}", levels[i]);
+        std::filesystem::copy(firstStart, data, std::filesystem::copy_options::recursive);
+        if (!SetLevel(data, levels[i], &error)) {
+            std::fprintf(stderr, "wimbly-fault: %s\n", error.c_str());
+            return 1;
+        }
+        auto player = StartGame(context, data, &error);
+        if (!player) {
+            std::fprintf(stderr, "wimbly-fault: level %d: %s\n", levels[i], error.c_str());
+            return 1;
+        }
+        Monkey monkey(*player, context.seed * 7919u + uint32_t(i));
+        std::vector<std::string> trail;
+        for (long n = 0; n < perLevel; n += kBurst) {
+            trail.clear();
+            for (int a = 0; a < kBurst; ++a) trail.push_back(monkey.Act());
+            done += kBurst;
+            if (!monkey.LeadsHome()) {
+                ++stuck;
+                std::fprintf(stderr, "wimbly-fault: from level %d, stuck after:\n", levels[i]);
+                for (size_t t = trail.size() > 12 ? trail.size() - 12 : 0; t < trail.size(); ++t)
+                    std::fprintf(stderr, "  %s\n", trail[t].c_str());
+                std::fprintf(stderr, "on the screen:\n%s\n", player->Dump().c_str());
+                break;
+            }
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("monkey: %ld actions from %zu levels in %.0f s; %d stuck\n", done, levels.size(),
+                seconds, stuck);
+    return stuck ? 1 : 0;
+}
+
+}  // namespace wimbly::fault
