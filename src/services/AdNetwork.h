@@ -22,8 +22,7 @@ struct AdError {
 enum class AdBannerPosition { Top, Bottom };
 
 // The ad platform as the ad controller sees it: banners, interstitials and rewarded videos, with
-// their readiness asked at each request. A network delivers its events on the main thread, never
-// inside the call that caused them.
+// their readiness asked at each request. A network delivers its events on the main thread.
 class AdNetwork {
 public:
     virtual ~AdNetwork() = default;
