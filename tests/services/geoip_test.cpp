@@ -3,6 +3,7 @@
 #include "../../tools/server/StandInServer.h"
 #include "../framework/RemoteRig.h"
 #include "framework/ZuDatastore.h"
+#include "services/ZuAnalyticServerRez.h"
 #include "services/ZuGeoip.h"
 
 namespace wimbly {
@@ -99,6 +100,18 @@ TEST(ZuGeoip, RefusedOrMissingCredentialsFailWithTheStoredCountryAndTryAgainNext
         ASSERT_TRUE(rig.StepUntil([&] { return heard.count == 2; }));
         EXPECT_EQ(server.Hits("/geoip/v2.1/country/me") - before, 2 * c.hits);
     }
+}
+
+TEST(ZuGeoip, TheAnalyticsFacadeListensForTheFirstResultOnly) {
+    RemoteRig rig;
+    rig.Start();
+    Singleton<ZuAnalyticServerRez>::Instance()->Init();
+    ZuGeoip& geoip = *Singleton<ZuGeoip>::Instance();
+    EXPECT_EQ(geoip.OnCountryDetect.Count(), 1u);
+    Singleton<ZuDatastore>::Instance()->Init();
+    geoip.Init({}, {}, {});
+    geoip.DetectCountry();
+    EXPECT_EQ(geoip.OnCountryDetect.Count(), 0u);
 }
 
 TEST(ZuGeoip, StoresOnlyRepliesThatNameACountry) {
