@@ -15,6 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "RoutesCrossSell.h"
+#include "RoutesPromotion.h"
+
 namespace wimbly::server {
 
 // A remote configuration to serve when none is given: just enough to tell it from the defaults.
@@ -83,6 +86,8 @@ public:
             // The client puts this route after the upload address, as it always has.
             {"POST", "/api/upload//api/tagUpdated/wimble", false,
              &analytics::TagUpdated<StandInServer>},
+            {"GET", kCrossSellPictures, false, &CrossSellPicture},
+            {"POST", "/promotion/redeem", true, &PromotionRedeem<StandInServer>},
         };
         return routes;
     }
@@ -173,6 +178,7 @@ private:
     static void Config(StandInServer& self, const httplib::Request& request,
                        httplib::Response& response) {
         const std::string key = request.get_param_value("key");
+        if (key == "cross_sell") return CrossSellConfig(self, request, response);
         const std::string environment = request.get_param_value("environment");
         std::string reply;
         {
