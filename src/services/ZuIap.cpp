@@ -130,8 +130,9 @@ void ZuIap::Finish(bool didSucceed, bool answered) {
     const Pending pending = *m_pending;
     m_pending.reset();
     SetIsBusyFalse();
-    // Without an answer the product stays queued and is checked again later.
-    if (answered) {
+    // Without an answer a bought product stays queued and is checked again later; a restore owes
+    // nothing, so it goes either way.
+    if (answered || pending.isRestore) {
         RemoveQueued(pending.productId);
         Save();
     }

@@ -129,6 +129,13 @@ TEST_F(IapTest, RestoresAnswerWhatTheStoreOwnsAndFailWhileBusy) {
     }
     EXPECT_EQ(Queued(), 0u);
     EXPECT_FALSE(iap->IsBusy());
+
+    // A restore the store never answers fails after the wait and is not kept.
+    store->silent = true;
+    iap->RestoreProduct("remove_ad", false);
+    for (int i = 0; i < 60 * 16; ++i) data.world().Step();
+    EXPECT_EQ(restores.back(), (Outcome{"remove_ad", false}));
+    EXPECT_EQ(Queued(), 0u);
 }
 
 }  // namespace
