@@ -25,7 +25,7 @@ TEST_F(AdsLookTest, TheBannerIsAWhiteStripAtTheBottom) {
     ASSERT_NE(shot, nullptr);
     EXPECT_TRUE(Near(At(shot, {-460, -1090}), palette::white));
     // The ad tag, and the grid above it.
-    EXPECT_TRUE(Near(At(shot, {-446, -990}), palette::orange));
+    EXPECT_TRUE(Near(At(shot, {-472, -996}), palette::orange));
     EXPECT_TRUE(Near(At(shot, {-364, 0}), palette::paper));
     SDL_FreeSurface(shot);
 }
