@@ -14,6 +14,7 @@
 #include "game/LevelScene.h"
 #include "game/SceneMgr.h"
 #include "game/StageData.h"
+#include "game/StageScene.h"
 #include "screens/FreeCoinScene.h"
 #include "services/AdsController.h"
 #include "services/HouseAds.h"
@@ -170,6 +171,13 @@ TEST_F(AdsTest, EachCallSiteAsksForWhatItShould) {
              grid->OnBackBtnClick();
          },
          1},
+        {"play screen home",
+         [&] {
+             auto* play = screens->GetScene<StageScene>();
+             ASSERT_NE(play, nullptr);
+             play->OnHomeBtnClick();
+         },
+         1},
         {"return home", [&] { game->GoToHomeScene(); }, 0},
     };
     for (const Case& c : cases) {
@@ -187,7 +195,7 @@ TEST_F(AdsTest, EachCallSiteAsksForWhatItShould) {
     db.hasBoughtCoin = true;
     ads->ShowInterstitial();
     ads->showBanner();
-    EXPECT_EQ(fake.interstitialShows, 4);
+    EXPECT_EQ(fake.interstitialShows, 5);
     // No video to play: nothing happens.
     fake.videoAvailable = false;
     ads->ShowRewardedVideo();
