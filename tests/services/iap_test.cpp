@@ -2,7 +2,13 @@
 
 #include "../engine/FakePlatform.h"
 #include "../framework/DataFixture.h"
+#include "../framework/GameFixture.h"
+#include "framework/Zu.h"
 #include "framework/ZuDatastore.h"
+#include "framework/ZuEngineRez.h"
+#include "framework/ZuNativeHelper.h"
+#include "game/GameDb.h"
+#include "game/GameMgr.h"
 #include "services/ZuIap.h"
 
 namespace wimbly {
@@ -136,6 +142,48 @@ TEST_F(IapTest, RestoresAnswerWhatTheStoreOwnsAndFailWhileBusy) {
     for (int i = 0; i < 60 * 16; ++i) data.world().Step();
     EXPECT_EQ(restores.back(), (Outcome{"remove_ad", false}));
     EXPECT_EQ(Queued(), 0u);
+}
+
+}  // namespace
+}  // namespace wimbly
+
+namespace wimbly {
+namespace {
+
+// Switched on, a coin pack bought in the shop pays once the store answers, and a refused one
+// frees the shop for the next press.
+TEST(IapWithTheGame, APackBoughtInTheShopPaysWhenTheStoreAnswers) {
+    testing::GameFixture fixture;
+    fixture.Start("Prefabs/Scenes/Game");
+    fixture.GetWorld().Create("Game").Add<GameMgr>();
+    Zu::Fill();
+    Zu::Datastore->Init();
+    Zu::NativeHelper->Init();
+    fixture.Frames(1);
+    ZuEngineRez& rez = *Zu::EngineRez;
+    rez.Init();
+    ZuIap& iap = *Zu::Iap;
+    iap.switchedOn = true;
+    auto standIn = std::make_unique<StandInIapStore>(iap);
+    StandInIapStore& store = *standIn;
+    iap.SetStore(std::move(standIn));
+    iap.Init();
+    fixture.Frames(2);
+    GameDb& db = Zu::Datastore->GameDb();
+    const int before = db.TotalCoins();
+
+    store.failNext = true;
+    rez.ShopScene_OnBuyCoinButtonClick("wimble_coins_100");
+    fixture.Frames(3);
+    EXPECT_FALSE(rez.isIapBtnPointerDown);
+    EXPECT_EQ(db.TotalCoins(), before);
+
+    rez.ShopScene_OnBuyCoinButtonClick("wimble_coins_100");
+    fixture.Frames(3);
+    EXPECT_FALSE(rez.isIapBtnPointerDown);
+    EXPECT_TRUE(db.hasBoughtCoin);
+    EXPECT_GT(db.TotalCoins(), before);
+    fixture.app.reset();
 }
 
 }  // namespace
