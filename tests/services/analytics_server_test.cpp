@@ -43,6 +43,8 @@ struct AnalyticsServerTest : ::testing::Test {
                      "http://127.0.0.1:" + std::to_string(server.Port()) + "/api/upload/");
         rig.Start(std::move(settings));
         Singleton<ZuDatastore>::Instance()->Init();
+        // The configuration of this start, not the one an earlier start kept.
+        std::filesystem::remove(rig.data.Path() / "ZuRemote" / "RemoteConfig.xml");
         ZuRemote& remote = rig.InitRemote();
         EXPECT_TRUE(rig.StepUntil([&] { return !remote.IsDownloading(); }));
         ZuStats& stats = *Singleton<ZuStats>::Instance();
@@ -92,6 +94,8 @@ TEST_F(AnalyticsServerTest, SamplesOnceAndUploadsOnlySampledUsersWithEnoughChang
     again.Db()->numOfDataChanges = 9;
     const int before = server.Hits("/api/upload/wimble");
     again.PostDataToServer();
+    // Refused at once: nothing is under way.
+    EXPECT_FALSE(again.IsPostingData());
     rig.Frames(3);
     EXPECT_EQ(server.Hits("/api/upload/wimble"), before);
 }
@@ -106,10 +110,11 @@ TEST_F(AnalyticsServerTest, AnUpdatedUserIsTaggedUnderTheStatisticsIdAndNeverUpl
     client.Db()->isBot = false;
     client.Db()->numOfDataChanges = 9;
     client.PostDataToServer();
+    EXPECT_FALSE(client.IsPostingData());
     rig.Frames(3);
     EXPECT_EQ(server.Hits("/api/upload/wimble"), 0);
     // Tagged: the next start sends no tag.
-    Start(100, "6.2,6.3");
+    EXPECT_FALSE(Start(100, "6.2,6.3").IsTagging());
     rig.Frames(3);
     EXPECT_EQ(server.Hits("/api/upload//api/tagUpdated/wimble"), 1);
 }
