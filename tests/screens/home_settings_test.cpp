@@ -13,6 +13,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ZuAudioMgr.h"
+#include "framework/ZuKey.h"
 #include "framework/ZuNativeHelper.h"
 #include "game/GM.h"
 #include "game/GameDb.h"
@@ -206,6 +207,31 @@ TEST_F(ScreensTest, RateDialogReplaysItsWholeEntranceEachTimeItOpens) {
         home->Later();
         EXPECT_EQ(anim->star1->Scale().x, 0);
     }
+}
+
+TEST_F(ScreensTest, RateOpensTheStorePageInEnglishAndShareSendsItsLink) {
+    const std::string page =
+        "https://play.google.com/store/apps/details?id=" + ZuKey::AndroidPackageName + "&hl=en";
+    HomeScene* home = Home();
+    home->OpenRatePopUp();
+    f.device.links.clear();
+    home->Rate();
+    EXPECT_FALSE(home->rateCanvas->ActiveSelf());
+    ASSERT_EQ(f.device.links.size(), 1u);
+    EXPECT_EQ(f.device.links[0], page);
+    auto* share = home->share->Get<ShareApp>();
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->body, "Downlod from " + page);
+    // The rate screen's own way to the store is the same page, and its home button leaves it.
+    share->openRate();
+    f.Frames(1);
+    auto* rate = Screen<RateScene>();
+    ASSERT_TRUE(rate && rate->IsViewActive());
+    rate->OpenStore();
+    EXPECT_EQ(f.device.links.back(), page);
+    rate->GoHome();
+    f.Frames(1);
+    EXPECT_TRUE(Home()->IsViewActive());
 }
 
 TEST_F(ScreensTest, LanguageButtonCyclesTheEnglishVariantsAndKeepsTheChoice) {
