@@ -425,13 +425,8 @@ void ZuBackdoorKnobScript::SetViewPanelPosition(BackdoorKnobPosition knobPositio
     }
     if (Text* label = text.Get()) label->SetAlignment(place.align, Text::Align::Centre);
     if (Object* button = knobButton.Get()) {
-        // The template's offset is an inset from the edges; it points inwards from any corner,
-        // so that the knob clears the screen's title bar wherever it is put.
-        const Vec2 inset = glm::abs(button->AnchoredPosition());
-        const Vec2 inwards = {1 - 2 * place.point.x, 1 - 2 * place.point.y};
         button->SetPivot(place.point);
         button->SetAnchors(place.point, place.point);
-        button->SetAnchoredPosition(inset * inwards);
     }
 }
 

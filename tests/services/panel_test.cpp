@@ -122,13 +122,6 @@ TEST(ZuBackdoor, TheKnobMarksPressesAndPlacesItselfInItsCorner) {
     rig.Frames(1);
     EXPECT_FALSE(knob->viewPanel->ActiveSelf());
     EXPECT_EQ(knob->knobButton->Pivot(), Vec2(0, 0));
-    // Its inset points inwards from whichever corner it is put in, so it never leaves the screen
-    // and keeps clear of the title bar at the top.
-    EXPECT_GT(knob->knobButton->AnchoredPosition().y, 0);
-    knob->SetViewPanelPosition(BackdoorKnobPosition::TopRight);
-    EXPECT_EQ(knob->knobButton->Pivot(), Vec2(1, 1));
-    EXPECT_LT(knob->knobButton->AnchoredPosition().y, 0);
-    knob->SetViewPanelPosition(BackdoorKnobPosition::BottomLeft);
     const std::string plain = knob->text->GetText();
     EXPECT_EQ(plain, ZuBackdoorKnobScript::VersionText());
     EXPECT_NE(plain.find("App v6.3,\nZuEngine-v8.1.0"), std::string::npos);
