@@ -43,6 +43,7 @@ std::span<const ZuKey::Setting> ZuKey::Settings() {
         Setting{"AdmobAndroidRectangleId", &AdmobAndroidRectangleId, false},
         Setting{"AdmobAndroidInterstitialId", &AdmobAndroidInterstitialId, false},
         Setting{"AdmobAndroidVideoId", &AdmobAndroidVideoId, false},
+        Setting{"AdsAppKey", &AdsAppKey, true},
         Setting{"ZuAnalyticsServerUrl", &ZuAnalyticsServerUrl, false},
         Setting{"ZuGoogleAnalyticsIOSTrackingId", &ZuGoogleAnalyticsIOSTrackingId, false},
         Setting{"ZuGoogleAnalyticsAndroidTrackingId", &ZuGoogleAnalyticsAndroidTrackingId, false},

@@ -59,6 +59,7 @@ struct ZuKey {
     static inline std::string AdmobAndroidRectangleId;
     static inline std::string AdmobAndroidInterstitialId;
     static inline std::string AdmobAndroidVideoId;
+    static inline std::string AdsAppKey;  // setting, the ad network's app key
     static constexpr int InterstitialFailReloadTimeIntervalInSecs = 40;
     static constexpr int VideoFailReloadTimeIntervalInSecs = 40;
     static constexpr bool EnableZuIap = false;

@@ -31,6 +31,7 @@
 #include "screens/FreeCoinScene.h"
 #include "screens/LikeScene.h"
 #include "screens/TotalCoinScene.h"
+#include "services/AdsController.h"
 #include "services/ZuAnalyticServerRez.h"
 
 namespace wimbly {
@@ -218,6 +219,7 @@ void GameMgr::GoToHomeScene() {
     if (StageScene* stage = Stage()) stage->PrepareStageView();
     PopupTotalCoinScene(BlurCamera());
     UnloadResources();
+    if (AdsController* ads = AdsController::instance.Get()) ads->showBanner();
 }
 
 void GameMgr::GoToShopScene() {

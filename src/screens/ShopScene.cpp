@@ -104,7 +104,7 @@ void ShopScene::WritePrices() {
             if (!Contains(object.Name(), product)) continue;
             const ZuIapProductData* data = nullptr;
             if (iap) {
-                for (const auto& entry : iap->ProductDataList) {
+                for (const auto& entry : iap->ProductDataList()) {
                     if (entry.productId == product) data = &entry;
                 }
             }

@@ -90,11 +90,18 @@ int ClampedInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
-// Clears a busy flag however the routine holding it ends: finished, stopped or destroyed.
+// Clears a busy flag however the routine holding it ends: finished, stopped or destroyed. The
+// routine can outlive the service when the application quits, so the flag is reached through a
+// weak handle.
 struct BusyFlag {
-    bool& flag;
-    explicit BusyFlag(bool& f) : flag(f) { flag = true; }
-    ~BusyFlag() { flag = false; }
+    Ref<ZuCrossSell> owner;
+    bool ZuCrossSell::*flag;
+    BusyFlag(ZuCrossSell& service, bool ZuCrossSell::*member) : owner(service), flag(member) {
+        service.*flag = true;
+    }
+    ~BusyFlag() {
+        if (ZuCrossSell* service = owner.Get()) service->*flag = false;
+    }
     BusyFlag(const BusyFlag&) = delete;
     BusyFlag& operator=(const BusyFlag&) = delete;
 };
@@ -706,7 +713,7 @@ Routine ZuCrossSell::OnAppResumeCoroutine() {
         co_return;
     }
     {
-        BusyFlag busy(AppResumeCoroutineLock);
+        BusyFlag busy(*this, &ZuCrossSell::AppResumeCoroutineLock);
         if (IsConfigTooOld() || environment == EnvironmentStaging)
             co_await DownloadConfig_MergeConfigAndDb_CheckInstall_DownloadImages();
         else
@@ -795,7 +802,7 @@ Routine ZuCrossSell::DownloadAdImagesIfNeeded() {
     }
     // One downloader at a time: two writing the same file would race.
     if (m_downloadingPictures) co_return;
-    BusyFlag busy(m_downloadingPictures);
+    BusyFlag busy(*this, &ZuCrossSell::m_downloadingPictures);
     std::error_code ignored;
     std::filesystem::create_directories(CrossSellFolderPath, ignored);
     int downloaded = 0;

@@ -393,7 +393,11 @@ TEST_F(CoinsTest, TheShopSplitsTheStoresPricesAndKeepsItsOwnWithoutThem) {
          {Case{{}, "US$", "0.99"}, Case{{{"wimble_coins_100", "NT$30"}}, "NT$", "30"},
           Case{{{"wimble_coins_100", "NT$30"}, {"wimble_coins_100_ad", "US$1.29"}}, "US$", "1.29"},
           Case{{{"wimble_coins_100_ad", "$1"}}, "US$", "0.99"}}) {
-        Singleton<ZuIap>::Instance()->ProductDataList = c.products;
+        // A price list comes only from a store that is switched on.
+        ZuIap* iap = Singleton<ZuIap>::Instance();
+        iap->switchedOn = true;
+        iap->Init();
+        iap->SetProductDataList(c.products);
         game->GoToShopScene();
         t.Seconds(1);
         auto* shop = screens->GetScene<ShopScene>();

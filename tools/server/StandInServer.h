@@ -51,12 +51,22 @@ inline bool SameSecret(const std::string& a, const std::string& b) {
     return difference == 0 && !a.empty();
 }
 
+}  // namespace wimbly::server
+
+#include "RoutesAnalytics.h"
+#include "RoutesGeoip.h"
+
+namespace wimbly::server {
+
 class StandInServer {
 public:
     struct Options {
         std::string apiKey = MakeSecret();
         std::string sku = "wimble";
         std::string remoteConfig = kDefaultRemoteConfig;  // served for "cc_" + sku
+        // The country service's Basic credentials.
+        std::string geoipUserId = MakeSecret(6);
+        std::string geoipLicenseKey = MakeSecret(12);
     };
 
     using Handler =
@@ -74,6 +84,11 @@ public:
     static const std::vector<Route>& Routes() {
         static const std::vector<Route> routes = {
             {"POST", "/config", true, &StandInServer::Config},
+            {"GET", "/geoip/v2.1/country/me", false, &geoip::Country<StandInServer>},
+            {"POST", "/api/upload/wimble", true, &analytics::Upload<StandInServer>},
+            // The client puts this route after the upload address, as it always has.
+            {"POST", "/api/upload//api/tagUpdated/wimble", false,
+             &analytics::TagUpdated<StandInServer>},
             {"GET", kCrossSellPictures, false, &CrossSellPicture},
             {"POST", "/promotion/redeem", true, &PromotionRedeem<StandInServer>},
             {"POST", "/backdoor/authenticate", true, Panel(&PanelRoutes::Authenticate)},
