@@ -313,6 +313,28 @@ TEST_F(ScreensTest, InReviewTheRestoreButtonTakesThePromotionButtonsPlace) {
               settings->PromotionCodeBtn->LocalPosition());
 }
 
+TEST_F(ScreensTest, ThePromotionButtonAsksForACodeAndItsAnswerComesBackAsAnAlert) {
+    std::function<void(std::string)> typed;
+    NativeSurface::Installed().openKeyboard = [&typed](const std::string&, const std::string&,
+                                                       bool, std::function<void(std::string)> done) {
+        typed = std::move(done);
+    };
+    SettingScene* settings = Settings();
+    settings->PromotionCodeBtn->SetActive(true);  // hidden only while the store reviews the app
+    Button* button = settings->PromotionCodeBtn->GetInChildren<Button>(true);
+    ASSERT_TRUE(button);
+    button->Click();
+    f.Frames(1);
+    ASSERT_TRUE(typed) << "the button opens no keyboard";
+    alerts.clear();
+    typed("wimbly200");
+    f.Frames(3);
+    NativeSurface::Installed().openKeyboard = nullptr;
+    // No server is set, so the code cannot be checked and reads as invalid; nothing is granted.
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, Localization::Current().Get("Alert_PromoteInvalidTitleText"));
+}
+
 TEST_F(ScreensTest, PromotionRepliesAlertAndGrantEvenAfterTheScreenHasGoneAndSaveAtOnce) {
     struct Case {
         const char* currency;
