@@ -22,7 +22,14 @@ TEST_P(OverlaysLookTest, PauseResultAndCoinCounterDrawTheirWayOut) {
     EXPECT_EQ(counter->TotalCoinText->GetText(), "12,345");
     counter->ShowSpendCoinAnimation(50);
     Run(0.45);
-    SDL_FreeSurface(Capture("coins-spend-" + code));
+    SDL_Surface* shot = Capture("coins-spend-" + code);
+    // The pill is one dark shape: no hairline of the paper between its halves.
+    const Vec3 pill = counter->TotalCoinText->GetObject().Parent()->WorldPosition();
+    for (float dy = -10; dy <= 10; dy += 0.5f) {
+        const Vec2 at = Vec2(pill.x, pill.y) * 100.f + Vec2(140, dy);
+        EXPECT_TRUE(Near(At(shot, at), Color::Bytes(0x2C, 0x2C, 0x2C))) << dy;
+    }
+    SDL_FreeSurface(shot);
     Run(1.5);
     EXPECT_EQ(counter->TotalCoinText->GetText(), "12295");
     EXPECT_FALSE(counter->SpendCoinText->GetObject().ActiveSelf());
@@ -30,7 +37,7 @@ TEST_P(OverlaysLookTest, PauseResultAndCoinCounterDrawTheirWayOut) {
     auto* pause = screens->PopUpScene<PauseScene>(&world->TopCamera());
     ASSERT_TRUE(pause);
     Run(0.6);
-    SDL_Surface* shot = Capture("pause-" + code);
+    shot = Capture("pause-" + code);
     // The column has slid in, with the way back shown on the paper panel.
     EXPECT_TRUE(pause->BackBtn->ActiveInHierarchy());
     EXPECT_TRUE(pause->PrevSolutionBtn->ActiveSelf());
