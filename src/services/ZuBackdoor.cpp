@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "engine/App.h"
+#include "engine/BusyFlag.h"
 #include "engine/Binder.h"
 #include "engine/Templates.h"
 #include "engine/data/Preferences.h"
@@ -312,12 +313,8 @@ Routine ZuBackdoor::OpenBackdoorCoroutine(std::string password) {
     request.timeoutSeconds = kRequestTimeoutSeconds;
     password.assign(password.size(), '\0');
 
-    // Cleared however the routine ends: the panel's test button stops a check under way.
-    struct Busy {
-        bool& flag;
-        ~Busy() { flag = false; }
-    } busy{m_isCheckingPassword};
-    m_isCheckingPassword = true;
+    // The panel's test button may stop a check under way: the flag is cleared then too.
+    BusyFlag busy(*this, &ZuBackdoor::m_isCheckingPassword);
     std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld()).Send(request);
     request.body->assign(request.body->size(), '\0');
     auto arrived = [transfer] { return transfer->isDone; };

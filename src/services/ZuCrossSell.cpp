@@ -11,6 +11,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/App.h"
+#include "engine/BusyFlag.h"
 #include "engine/Binder.h"
 #include "engine/Templates.h"
 #include "engine/Tween.h"
@@ -89,22 +90,6 @@ bool LooksLikePicture(std::string_view bytes) {
 int ClampedInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
-
-// Clears a busy flag however the routine holding it ends: finished, stopped or destroyed. The
-// routine can outlive the service when the application quits, so the flag is reached through a
-// weak handle.
-struct BusyFlag {
-    Ref<ZuCrossSell> owner;
-    bool ZuCrossSell::*flag;
-    BusyFlag(ZuCrossSell& service, bool ZuCrossSell::*member) : owner(service), flag(member) {
-        service.*flag = true;
-    }
-    ~BusyFlag() {
-        if (ZuCrossSell* service = owner.Get()) service->*flag = false;
-    }
-    BusyFlag(const BusyFlag&) = delete;
-    BusyFlag& operator=(const BusyFlag&) = delete;
-};
 
 template <class Action>
 void Caught(bool logEnabled, Action action) {

@@ -12,6 +12,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/App.h"
+#include "engine/BusyFlag.h"
 #include "framework/ZuKey.h"
 #include "platform/net/HttpForms.h"
 #include "services/ZuBackdoor.h"
@@ -245,12 +246,7 @@ void ZuGoogleStorage::PostFileToServer(const std::string& filePath, const std::s
 Routine ZuGoogleStorage::PostFile(std::string filePath, std::string contentType,
                                   std::string URLEncodedFilePath, std::string bucketName,
                                   bool isPublic, OnSuccessDelegate onSuccessDelegate) {
-    // Cleared however the routine ends, a stopped one too.
-    struct Busy {
-        bool& flag;
-        ~Busy() { flag = false; }
-    } busy{isPosting};
-    isPosting = true;
+    BusyFlag busy(*this, &ZuGoogleStorage::isPosting);
     auto report = [&](bool result) {
         if (onSuccessDelegate) onSuccessDelegate(result);
     };

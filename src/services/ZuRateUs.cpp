@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Utf8.h"
 #include "engine/App.h"
+#include "engine/BusyFlag.h"
 #include "engine/i18n/Localization.h"
 #include "framework/RemoteConfig.h"
 #include "framework/ZuDatastore.h"
@@ -33,15 +34,6 @@ std::string Term(std::string_view key) {
 ZuNativeHelper* Helper() {
     return Singleton<ZuNativeHelper>::Instance();
 }
-
-// Clears a busy flag however the routine that set it ends, stopped ones included.
-struct BusyMark {
-    bool& flag;
-    explicit BusyMark(bool& f) : flag(f) { flag = true; }
-    ~BusyMark() { flag = false; }
-    BusyMark(const BusyMark&) = delete;
-    BusyMark& operator=(const BusyMark&) = delete;
-};
 
 bool IsBlank(const std::string& text) {
     for (unsigned char c : text)
@@ -296,7 +288,7 @@ std::string ZuRateUs::CommentForUpload(const std::string& comment) {
 
 Routine ZuRateUs::SendPendingFeedbackCoroutine() {
     if (isPerformingPost) co_return;
-    BusyMark busy(isPerformingPost);
+    BusyFlag busy(*this, &ZuRateUs::isPerformingPost);
     if (serverApiPath.empty() || !HasModel()) co_return;
     for (;;) {
         if (Db().numOfPendingFeedbacksToServer <= 0) {
