@@ -459,10 +459,9 @@ void HomeScene::ShowHomeToStageAnimation() {
     StopRoutine(&HomeScene::HomeToStageAnimation);
     GameMgr* game = GM::GameMgr();
     if (!game) return;
-    StageScene* stage = PlayScreen();
-    // Test-friends mode always starts at question 1 on the play screen, never on the grid.
-    const bool friends = stage && stage->IsTestFriendsMode();
-    if (game->CurStageNum > 0 && !friends) {
+    // Past the teaser the grid opens and the player picks a level there; test-friends mode has
+    // set the progress to 1, so a friend's test begins on the grid as well.
+    if (game->CurStageNum > 0) {
         game->GoToLevelScene();
         return;
     }

@@ -165,6 +165,8 @@ Routine LikeScene::ShowLikeButton() {
     if (m_likeButton) m_likeButton->SetRaycastTarget(true);
     StartRoutine(&LikeScene::ShakeLikeButton);
     StartRoutine(&LikeScene::ChangeText);
+    co_await Seconds(0);
+
     if (m_closeButton) {
         std::vector<Image*> images;
         m_closeButton->GetAllInChildren(images, true);
@@ -173,6 +175,8 @@ Routine LikeScene::ShowLikeButton() {
         m_closeButton->GetAllInChildren(texts, true);
         for (Text* text : texts) FadeTo(text->GetObject(), 1, t);
     }
+    co_await Seconds(0);
+
     GoToNextStage();
 }
 

@@ -312,6 +312,11 @@ Routine ZuBackdoor::OpenBackdoorCoroutine(std::string password) {
     request.timeoutSeconds = kRequestTimeoutSeconds;
     password.assign(password.size(), '\0');
 
+    // Cleared however the routine ends: the panel's test button stops a check under way.
+    struct Busy {
+        bool& flag;
+        ~Busy() { flag = false; }
+    } busy{m_isCheckingPassword};
     m_isCheckingPassword = true;
     std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld()).Send(request);
     request.body->assign(request.body->size(), '\0');

@@ -24,11 +24,12 @@ using ZuPromotionDel = std::function<void(const std::string& promotion_code, boo
 
 // Redeems promotion codes against the maker's server. Redeem opens the on-screen keyboard; the
 // typed code goes, upper-cased, to "/promotion/redeem" unless this device redeemed it before,
-// and exactly one result reaches the callback given with it.
+// and one result reaches the callback given with it.
 //
 // Every request carries its own callback to its end, whatever is typed meanwhile, so a success
 // always reaches the screen that grants the reward; the code is marked as used on this device
-// only after that. A code whose request is still under way is not sent a second time. Marks are
+// only after that. A code whose request is still under way is not sent a second time, and the
+// second attempt hears nothing: the first one's answer is the one that grants. Marks are
 // preferences under an escaped key, never files. Requests time out; without a server address
 // nothing is sent and the result is the generic failure.
 class ZuPromotion : public Singleton<ZuPromotion> {

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/StageData.h"
 #include "main/Options.h"
+#include "platform/net/NullNetwork.h"
 #include "play/Player.h"
 #include "play/Script.h"
 
@@ -137,6 +138,10 @@ wait 2.5
     EXPECT_TRUE(
         Play("wait 6\nexpect shown \"all_levels_completed/Card/Trophy\"\n", "the end", &error))
         << error;
+    // No address is set, so nothing in the whole game may have asked for a connection.
+    auto* network = dynamic_cast<NullNetwork*>(&player->GetNetwork());
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->Asked(), 0);
 }
 
 }  // namespace

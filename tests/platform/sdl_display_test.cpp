@@ -82,6 +82,14 @@ public:
         return count;
     }
 
+    // The pixel at column x, row y (from the top).
+    SDL_Color Pixel(int x, int y) const {
+        const uint32_t pixel =
+            static_cast<const uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+        return {static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8),
+                static_cast<Uint8>(pixel), static_cast<Uint8>(pixel >> 24)};
+    }
+
     static int Distance(SDL_Color c, Color expected) {
         const auto byte = [](float f) { return static_cast<int>(std::lround(f * 255)); };
         return std::abs(c.r - byte(expected.r)) + std::abs(c.g - byte(expected.g)) +
@@ -394,6 +402,59 @@ TEST_F(SdlDisplayTest, ReleasesWhatIsNoLongerUsed) {
     EXPECT_LE(Image::Distance(image.At({100, 100}), {1, 0, 0}), 40);
 }
 
+// A rounded box is drawn in patches (corners, edges, middle); wherever it lies and whatever its
+// size, their seams must not show as a lighter or darker line through the fill.
+TEST_F(SdlDisplayTest, DrawsRoundedBoxesWithoutSeams) {
+    const struct {
+        Rect rect;
+        float radius;
+    } boxes[] = {
+        {{{100.3f, 1500.6f}, {517.9f, 1683.1f}}, 40},  {{{613.7f, 1470.2f}, {1001.1f, 1601.3f}}, 24},
+        {{{40.9f, 1201.4f}, {305.5f, 1390.7f}}, 61.3f}, {{{377.1f, 1233.8f}, {560.2f, 1300.9f}}, 30},
+        {{{640.5f, 1100.5f}, {1031.5f, 1331.5f}}, 17}, {{{81.6f, 903.3f}, {1011.7f, 1002.2f}}, 45.5f},
+        {{{202.2f, 611.9f}, {470.4f, 801.6f}}, 80},    {{{555.55f, 640.15f}, {900.45f, 790.85f}}, 33},
+        {{{31.7f, 250.1f}, {1044.3f, 498.7f}}, 100},   {{{311.4f, 60.6f}, {441.8f, 141.2f}}, 12.5f},
+    };
+    for (const Color color : {palette::ink, palette::ink.WithAlpha(0.5f), palette::red.WithAlpha(0.3f)}) {
+        DrawLayer layer;
+        for (const auto& box : boxes) layer.items.push_back(Item(DrawItem::Box{box.radius}, box.rect, color));
+        Frame frame;
+        frame.layers.push_back(layer);
+        for (const int height : {480, 960, 1920}) {
+            const std::string png = display_->Capture(frame, height);
+            const Image image(png);
+            ASSERT_TRUE(image.Valid());
+            const float scale = height / kScreenSize.y;
+            for (const auto& box : boxes) {
+                // In pixels, rows counted from the top; 2 pixels in from every edge and arc.
+                const Vec2 min(box.rect.min.x * scale, height - box.rect.max.y * scale);
+                const Vec2 max(box.rect.max.x * scale, height - box.rect.min.y * scale);
+                const float r = box.radius * scale;
+                const SDL_Color fill = image.Pixel(static_cast<int>((min.x + max.x) / 2),
+                                                   static_cast<int>((min.y + max.y) / 2));
+                int seams = 0;
+                std::string first;
+                for (int y = static_cast<int>(std::ceil(min.y + 2)); y + 1 < max.y - 2; ++y) {
+                    for (int x = static_cast<int>(std::ceil(min.x + 2)); x + 1 < max.x - 2; ++x) {
+                        const Vec2 centre(x + 0.5f, y + 0.5f);
+                        const Vec2 arc = glm::clamp(centre, min + r, max - r);
+                        if (glm::length(centre - arc) > r - 2) continue;
+                        const SDL_Color c = image.Pixel(x, y);
+                        if (std::abs(c.r - fill.r) + std::abs(c.g - fill.g) +
+                                std::abs(c.b - fill.b) > 6) {
+                            if (seams++ == 0) {
+                                first = std::to_string(x) + "," + std::to_string(y) + ": " +
+                                        std::to_string(c.r) + " against " + std::to_string(fill.r);
+                            }
+                        }
+                    }
+                }
+                EXPECT_EQ(seams, 0) << "alpha " << color.a << ", height " << height << ", box at "
+                                    << box.rect.min.x << "," << box.rect.min.y << "; first at " << first;
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace wimbly

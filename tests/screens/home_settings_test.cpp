@@ -13,6 +13,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ZuAudioMgr.h"
+#include "framework/ZuKey.h"
 #include "framework/ZuNativeHelper.h"
 #include "game/GM.h"
 #include "game/GameDb.h"
@@ -208,6 +209,31 @@ TEST_F(ScreensTest, RateDialogReplaysItsWholeEntranceEachTimeItOpens) {
     }
 }
 
+TEST_F(ScreensTest, RateOpensTheStorePageInEnglishAndShareSendsItsLink) {
+    const std::string page =
+        "https://play.google.com/store/apps/details?id=" + ZuKey::AndroidPackageName + "&hl=en";
+    HomeScene* home = Home();
+    home->OpenRatePopUp();
+    f.device.links.clear();
+    home->Rate();
+    EXPECT_FALSE(home->rateCanvas->ActiveSelf());
+    ASSERT_EQ(f.device.links.size(), 1u);
+    EXPECT_EQ(f.device.links[0], page);
+    auto* share = home->share->Get<ShareApp>();
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->body, "Downlod from " + page);
+    // The rate screen's own way to the store is the same page, and its home button leaves it.
+    share->openRate();
+    f.Frames(1);
+    auto* rate = Screen<RateScene>();
+    ASSERT_TRUE(rate && rate->IsViewActive());
+    rate->OpenStore();
+    EXPECT_EQ(f.device.links.back(), page);
+    rate->GoHome();
+    f.Frames(1);
+    EXPECT_TRUE(Home()->IsViewActive());
+}
+
 TEST_F(ScreensTest, LanguageButtonCyclesTheEnglishVariantsAndKeepsTheChoice) {
     struct Case {
         const char *from, *label, *to, *labelAfter;
@@ -285,6 +311,28 @@ TEST_F(ScreensTest, InReviewTheRestoreButtonTakesThePromotionButtonsPlace) {
     EXPECT_FALSE(settings->PromotionCodeBtn->ActiveSelf());
     EXPECT_EQ(settings->RestorePurchaseBtn->LocalPosition(),
               settings->PromotionCodeBtn->LocalPosition());
+}
+
+TEST_F(ScreensTest, ThePromotionButtonAsksForACodeAndItsAnswerComesBackAsAnAlert) {
+    std::function<void(std::string)> typed;
+    NativeSurface::Installed().openKeyboard = [&typed](const std::string&, const std::string&,
+                                                       bool, std::function<void(std::string)> done) {
+        typed = std::move(done);
+    };
+    SettingScene* settings = Settings();
+    settings->PromotionCodeBtn->SetActive(true);  // hidden only while the store reviews the app
+    Button* button = settings->PromotionCodeBtn->GetInChildren<Button>(true);
+    ASSERT_TRUE(button);
+    button->Click();
+    f.Frames(1);
+    ASSERT_TRUE(typed) << "the button opens no keyboard";
+    alerts.clear();
+    typed("wimbly200");
+    f.Frames(3);
+    NativeSurface::Installed().openKeyboard = nullptr;
+    // No server is set, so the code cannot be checked and reads as invalid; nothing is granted.
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, Localization::Current().Get("Alert_PromoteInvalidTitleText"));
 }
 
 TEST_F(ScreensTest, PromotionRepliesAlertAndGrantEvenAfterTheScreenHasGoneAndSaveAtOnce) {

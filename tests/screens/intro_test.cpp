@@ -45,6 +45,10 @@ TEST_F(IntroTest, AfterTheTeaserTwoAnswersFadeIntoPlay) {
     EXPECT_NE(rule.find("140"), std::string::npos) << rule;
     EXPECT_NE(rule.find("120"), std::string::npos) << rule;
     EXPECT_EQ(count.find('{'), std::string::npos);
+    // They are bubbles of answer A's reply, which shows block 1.
+    EXPECT_EQ(intro->Question3_2->Parent(), intro->QuestionsGroup->Child(1));
+    EXPECT_EQ(intro->Question3_3->Parent(), intro->QuestionsGroup->Child(1));
+    EXPECT_FALSE(intro->SkipBtn->ActiveSelf());
 
     // 0.9 s, the first bubble, 0.6 s, then the first row rises in 0.3 s.
     f.Seconds(0.85);
@@ -65,6 +69,7 @@ TEST_F(IntroTest, AfterTheTeaserTwoAnswersFadeIntoPlay) {
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(Bubble(intro, 1, k)) << k;
     EXPECT_FALSE(Bubble(intro, 1, 0));
     EXPECT_TRUE(intro->SkipBtn->ActiveSelf());
+    EXPECT_EQ(intro->SkipBtn->LocalPosition().y, -1082);
     EXPECT_NEAR(intro->DialogGroup->AnchoredPosition().y, 195, 0.5);
     EXPECT_NEAR(RowY(intro, 2), 650, 0.5);
     EXPECT_EQ(RowY(intro, 1), 0);  // question 2 is never asked

@@ -231,6 +231,11 @@ TEST(ZuBackdoor, ADeadOrSilentServerNeverStallsAFrame) {
             if (slowest > 1) break;
         }
         EXPECT_LT(slowest, 0.1) << base;
+        // The panel's test button stops a check under way; the service is not left busy.
+        backdoor.OnKeyboardDone("again");
+        rig.Frames(1);
+        backdoor.StopRoutine(&ZuBackdoor::OpenBackdoorCoroutine);
+        EXPECT_FALSE(backdoor.IsCheckingPassword()) << base;
     }
     silent.stop();
     serving.join();

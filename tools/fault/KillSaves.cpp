@@ -1,6 +1,7 @@
 // Saves cut short: a child game saves its record over and over and is killed at a random moment,
 // and the record it leaves must be whole, the old one or the new one. Then the same with a disk
-// that is full (writes past a size limit fail): the record must stay as it was.
+// that is full (writes past a size limit fail), and with a folder that cannot be written at all:
+// the record must stay as it was, and the game must still start and play.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -53,23 +54,46 @@ long long CoinsOf(const std::filesystem::path& dataFolder) {
     _exit(0);
 }
 
+// How a child's saves are hindered.
+struct Hindrance {
+    rlim_t sizeLimit = RLIM_INFINITY;  // a full disk: writes past this many bytes fail
+    bool readOnly = false;             // the data folder is read-only to the child
+};
+
 pid_t Spawn(const Context& context, const std::filesystem::path& dataFolder, long long from,
-            long long upTo, rlim_t sizeLimit, int* ready) {
+            long long upTo, Hindrance hindrance, int* ready) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        if (sizeLimit != RLIM_INFINITY) {
+        if (hindrance.sizeLimit != RLIM_INFINITY) {
             signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
-            const rlimit limit{sizeLimit, sizeLimit};
+            const rlimit limit{hindrance.sizeLimit, hindrance.sizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+        // Root writes into read-only folders regardless, so the child becomes nobody.
+        if (hindrance.readOnly && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(6);
         SaveForever(context, dataFolder, pipeEnds[1], from, upTo);
     }
     close(pipeEnds[1]);
     *ready = pipeEnds[0];
     return child;
+}
+
+// A child that starts the game, reaches home and tries 200 saves under the hindrance; true when
+// it got through them all.
+bool RunHindered(const Context& context, const std::filesystem::path& data, long long from,
+                 Hindrance hindrance) {
+    int ready = -1;
+    const pid_t child = Spawn(context, data, from, from + 200, hindrance, &ready);
+    char go = 0;
+    const bool started = child > 0 && read(ready, &go, 1) == 1;
+    close(ready);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    return started && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -87,7 +111,7 @@ int RunKillSaves(const Context& context, int rounds) {
     int torn = 0, backwards = 0;
     for (int round = 0; round < rounds; ++round) {
         int ready = -1;
-        const pid_t child = Spawn(context, data, from, 1ll << 40, RLIM_INFINITY, &ready);
+        const pid_t child = Spawn(context, data, from, 1ll << 40, {}, &ready);
         char go = 0;
         const bool started = child > 0 && read(ready, &go, 1) == 1;
         close(ready);
@@ -110,14 +134,27 @@ int RunKillSaves(const Context& context, int rounds) {
 
     // A full disk: no save gets through, and the record stays the last whole one.
     const long long before = CoinsOf(data);
-    int ready = -1;
-    const pid_t child = Spawn(context, data, from, from + 200, 512, &ready);
-    char go = 0;
-    const bool started = child > 0 && read(ready, &go, 1) == 1;
-    close(ready);
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    const bool fullKept = started && CoinsOf(data) == before;
+    const bool fullKept = RunHindered(context, data, from, {.sizeLimit = 512}) &&
+                          CoinsOf(data) == before;
+
+    // A read-only folder: the same, and the child must get through its saves without dying.
+    namespace fs = std::filesystem;
+    const auto lock = [&](bool locked) {
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(data, ignored)) {
+            fs::permissions(entry.path(),
+                            entry.is_directory() ? (locked ? fs::perms(0555) : fs::perms::all)
+                                                 : (locked ? fs::perms(0444) : fs::perms(0644)),
+                            ignored);
+        }
+        fs::permissions(data, locked ? fs::perms(0555) : fs::perms::all, ignored);
+    };
+    std::error_code ignored;
+    fs::permissions(scratch.Path(), fs::perms(0755), ignored);  // for the child to reach it
+    lock(true);
+    const bool readOnlyKept = RunHindered(context, data, from, {.readOnly = true}) &&
+                              CoinsOf(data) == before;
+    lock(false);
 
     // And the game starts on what is left without calling it damaged.
     auto player = StartGame(context, data, &error);
@@ -126,10 +163,10 @@ int RunKillSaves(const Context& context, int rounds) {
     player.reset();
 
     std::printf("kill-saves: %d kills during %lld saves: %d torn, %d older than the one before; "
-                "a full disk %s the record; the game %s afterwards\n",
+                "a full disk %s the record, a read-only folder %s it; the game %s afterwards\n",
                 rounds, before, torn, backwards, fullKept ? "kept" : "did NOT keep",
-                plays ? "starts" : "does NOT start");
-    return torn == 0 && backwards == 0 && fullKept && plays ? 0 : 1;
+                readOnlyKept ? "kept" : "did NOT keep", plays ? "starts" : "does NOT start");
+    return torn == 0 && backwards == 0 && fullKept && readOnlyKept && plays ? 0 : 1;
 }
 
 }  // namespace wimbly::fault

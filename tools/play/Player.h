@@ -77,6 +77,7 @@ public:
     App& GetApp() { return *app_; }
     World& GetWorld() { return app_->GetWorld(); }
     HeadlessDevice& Device() { return *device_; }
+    Network& GetNetwork() { return *network_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     double Now() const;
 

@@ -5,6 +5,7 @@
 namespace wimbly {
 
 std::shared_ptr<const HttpTransfer> NullNetwork::Send(HttpRequest) {
+    ++asked_;
     auto transfer = std::make_shared<HttpTransfer>();
     pending_.push_back(transfer);
     return transfer;

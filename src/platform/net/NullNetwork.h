@@ -14,8 +14,12 @@ public:
     void Poll() override;
     bool IsBusy() const override;
 
+    // How many requests it has been asked to send: with no address configured, none should come.
+    int Asked() const { return asked_; }
+
 private:
     std::vector<std::weak_ptr<HttpTransfer>> pending_;
+    int asked_ = 0;
 };
 
 }  // namespace wimbly

@@ -655,6 +655,30 @@ struct SdlDisplay::State {
         const float xs[4] = {r.min.x, r.min.x + radius, r.max.x - radius, r.max.x};
         const float ys[4] = {r.max.y, r.max.y - radius, r.min.y + radius, r.min.y};
         const float uvs[4] = {0, 0.5f, 0.5f, 1};
+        if (transform.x.y == 0 && transform.y.x == 0) {
+            // Upright, the patches meet on whole pixels. Left fractional, the software renderer
+            // copies each patch as a rectangle whose place and size it truncates apart, so the
+            // edges of neighbours miss by a pixel and leave a line of background (or, overlapped,
+            // a line of double colour where the box is translucent).
+            float px[4], py[4];
+            for (int i = 0; i < 4; ++i) {
+                px[i] = std::round(transform.x.x * xs[i] + transform.origin.x);
+                py[i] = std::round(transform.y.y * ys[i] + transform.origin.y);
+            }
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    if (px[column + 1] == px[column] || py[row + 1] == py[row]) continue;
+                    const float u0 = uvs[column], u1 = uvs[column + 1];
+                    const float v0 = uvs[row], v1 = uvs[row + 1];
+                    mesh.Quad(mesh.Add({px[column], py[row]}, color, {u0, v0}),
+                              mesh.Add({px[column + 1], py[row]}, color, {u1, v0}),
+                              mesh.Add({px[column + 1], py[row + 1]}, color, {u1, v1}),
+                              mesh.Add({px[column], py[row + 1]}, color, {u0, v1}));
+                }
+            }
+            mesh.Draw(renderer, corner);
+            return;
+        }
         // The software rasteriser can leave a hairline between neighbouring triangles, so
         // opaque patches reach a little under their neighbours to the right and below.
         const float scale = std::max(glm::length(transform.x), glm::length(transform.y));
