@@ -284,6 +284,35 @@ TEST_F(AdsTest, TheHouseClipPlaysToItsEndAndPaysThroughTheFreeCoinsPage) {
     EXPECT_EQ(db.totalCoinsEarned, earned);
 }
 
+// Templates ask too: the play screen's banner strip carries a Banner, which asks for the banner
+// the first time the strip shows and never again. The home screen's banner is the game manager's
+// alone: one request per return home.
+TEST_F(AdsTest, ThePlayScreensBannerStripAsksForTheBannerOnceAndHomeOnlyOnce) {
+    FakeAds& fake = Fake();
+    auto* play = screens->PopUpScene<StageScene>(&t.world.MainCamera());
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->BannerBgImage);
+    EXPECT_NE(play->BannerBgImage->Get<Banner>(), nullptr);
+    auto* kind = play->GetObject().Get<BannerLoader>();
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->sceneType, BannerLoader::SceneType::LevelUIScene);
+    t.Frames(2);
+    EXPECT_EQ(fake.bannerShows, 0) << "the strip is down";
+    play->BannerBgImage->SetActive(true);
+    t.Frames(2);
+    EXPECT_EQ(fake.bannerShows, 1);
+    EXPECT_EQ(fake.bannerLoads, 1);
+    play->BannerBgImage->SetActive(false);
+    play->BannerBgImage->SetActive(true);
+    t.Frames(2);
+    EXPECT_EQ(fake.bannerShows, 1);
+
+    game->GoToHomeScene();
+    t.Frames(2);
+    EXPECT_EQ(fake.bannerShows, 2);
+    EXPECT_EQ(fake.bannerLoads, 2);
+}
+
 // The whole game scene: the game manager's first return home already finds the controller.
 TEST(AdsController, IsThereBeforeTheGameManagerStarts) {
     TempFolder data;
