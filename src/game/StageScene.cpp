@@ -18,6 +18,7 @@
 #include "game/StageData.h"
 #include "game/StageSceneParts.h"
 #include "services/AdsController.h"
+#include "services/ZuAnalyticServerRez.h"
 
 namespace wimbly {
 
@@ -49,6 +50,10 @@ GameDb::Stage* StageAt(int order) {
 
 int TotalStageNum() {
     return StageData::Table().TotalStageNum();
+}
+
+ZuAnalyticServerRez* Analytics() {
+    return Singleton<ZuAnalyticServerRez>::Instance();
 }
 
 GameMgr* Game() {
@@ -365,6 +370,7 @@ void StageScene::Play() {
     }
     log::Info("CurrNum :- {}", game->GetNum());
     RestartRoutine(&StageScene::UpdateChecker);
+    if (auto* analytics = Analytics()) analytics->LogEnterStageEvent(game->CurStageNum);
 }
 
 void StageScene::CloseAllStage() {

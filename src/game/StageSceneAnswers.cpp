@@ -12,6 +12,7 @@
 #include "game/GameMgr.h"
 #include "game/StageScene.h"
 #include "game/StageSceneParts.h"
+#include "services/ZuAnalyticServerRez.h"
 
 namespace wimbly {
 
@@ -63,8 +64,11 @@ void StageScene::AnswerCorrect() {
         log::Info("AfterInc:---{}", game->CurStageNum);
     } else {
         game->EndTimer();
+        // Before the progress moves on: the events name the stage just passed.
+        if (auto* analytics = Analytics()) analytics->LogPassStageEvent(game->CurStageNum);
         if (game->GetNum() >= game->CurStageNum)
             game->SaveCurrStageNumToDevice(game->CurStageNum + 1);
+        if (auto* analytics = Analytics()) analytics->PostAndUpdateDataToServer();
     }
     RestartRoutine(&StageScene::AnswerCorrectAnimation);
 }
@@ -139,6 +143,7 @@ Routine StageScene::AnswerCorrectAnimation() {
         // the panel that saves the progress.
         ShowTestFriendsEndingAlert();
     } else if (game->CurStageNum > TotalStageNum()) {
+        if (auto* analytics = Analytics()) analytics->LogUserIQEvent();
         log::Info("Game Ended");
         ShowGameEndingAlert();
     } else if (game->CurStageNum > 1 || isTestFriendsMode) {

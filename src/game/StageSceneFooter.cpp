@@ -11,6 +11,7 @@
 #include "game/GameMgr.h"
 #include "game/StageScene.h"
 #include "game/StageSceneParts.h"
+#include "services/ZuAnalyticServerRez.h"
 
 namespace wimbly {
 
@@ -407,6 +408,7 @@ Routine StageScene::BonusRemindAnimation() {
 }
 
 void StageScene::OnBonusRemindBoxImagePointerDown() {
+    if (auto* analytics = Analytics()) analytics->LogClickBonusRemindBoxEvent();
     isBonusReady = true;
     SetHitsTaken(BonusRemindGift2Image.Get(), false);
     SetHitsTaken(BonusRemindGiftDialogImage.Get(), false);

@@ -16,6 +16,7 @@
 namespace wimbly {
 
 class GameMgr;
+class ZuAnalyticServerRez;
 
 namespace stage_scene {
 
@@ -28,6 +29,8 @@ GameDb::Stage* StageAt(int order);
 // The last order number of the table: 50.
 int TotalStageNum();
 GameMgr* Game();
+// The analytics facade; null when the framework did not make it.
+ZuAnalyticServerRez* Analytics();
 
 void PlaySfx(const std::string& sound);
 // A native alert: 0 for the negative button, 1 for the positive one. No negative text makes a

@@ -30,10 +30,34 @@
 #include "platform/Network.h"
 #include "platform/net/HttpForms.h"
 #include "services/ZuBackdoor.h"
+#include "services/ZuGoogleAnalytics.h"
 
 namespace wimbly {
 
 namespace {
+
+// The cross-sell's events go straight to the analytics client, valued at the app time.
+constexpr const char* kAnalyticsCategory = "ZuCrossSell";
+constexpr const char* kShownAction = "FullAd";
+
+IZuGoogleAnalytics* AnalyticsClient() {
+    return Singleton<ZuGoogleAnalytics>::Instance();
+}
+
+void ReportShown(const std::string& sku) {
+    if (auto* client = AnalyticsClient())
+        client->BasicEvent(kAnalyticsCategory, kShownAction, sku,
+                           float(ZuStats::AppTimeInSeconds()));
+}
+
+// A tap ("Yes") or a close ("No"), then the shown event of the same app again (when one is
+// selected: a close from the developer panel may find none).
+void ReportAnswer(const char* label, const std::string& sku) {
+    if (auto* client = AnalyticsClient())
+        client->BasicEventSplitNTimes(kAnalyticsCategory, "Popup", label,
+                                      float(ZuStats::AppTimeInSeconds()));
+    if (!sku.empty()) ReportShown(sku);
+}
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -541,6 +565,7 @@ bool ZuCrossSell::ShowFullAdIfConditionsOk() {
                         "when ad is open.");
                 onAdPopupDelegate.Raise();
             }
+            ReportShown(selectedCsApp->sku);
             if (LogEnabled)
                 log::Info("[ZuCrossSell] :: FullAdShow() :: Ad Available. Displaying App [ {} ]",
                           selectedCsApp->appConfig.sku);
@@ -587,6 +612,7 @@ void ZuCrossSell::TickButtonClicked() {
                     "CallBack when ad is clicked.\n");
             onTickButtonClickedDelegate.Raise();
         }
+        ReportAnswer("Yes", app.sku);
         SaveIsClickedYes(app.sku);
     });
 }
@@ -601,6 +627,7 @@ void ZuCrossSell::CrossButtonClicked() {
                     "CallBack when user clicked the cross button.");
             onCrossButtonClickedDelegate.Raise();
         }
+        ReportAnswer("No", selectedCsApp ? selectedCsApp->sku : std::string());
         selectedCsApp.reset();
     });
 }
@@ -675,10 +702,17 @@ void ZuCrossSell::CheckDeviceInstalledApps() {
             const auto found = newInstallCsApps;
             onAppInstalledDelegate.Raise(found);
         }
-        for (const CsApp& app : newInstallCsApps)
+        for (const CsApp& app : newInstallCsApps) {
             if (LogEnabled)
                 log::Info("CrossSell App installed: [ {} ({}) ]\n", app.appConfig.appTitle,
                           app.appConfig.sku);
+            // An install that followed a tap on its ad, reported once per app.
+            if (IsClickedYes(app.sku))
+                if (auto* client = AnalyticsClient())
+                    client->BasicEventOnlyOnce("ZuCrossSell.InstalledApp." + app.sku,
+                                               kAnalyticsCategory, "InstalledApp", app.sku,
+                                               float(ZuStats::AppTimeInSeconds()));
+        }
     });
 }
 

@@ -17,6 +17,7 @@
 #include "framework/ZuTechUtil.h"
 #include "platform/net/HttpForms.h"
 #include "services/ZuBackdoor.h"
+#include "services/ZuGoogleAnalytics.h"
 #include "services/ZuRateUsTutorialController.h"
 
 namespace wimbly {
@@ -226,6 +227,21 @@ void ZuRateUs::OnRateUsAlertDismissed(int buttonIndex) {
                 TrueFalse(isYes), TrueFalse(isIncent));
         onRateUsAlertClosedDelegate.Raise(isYes, isIncent);
     }
+    ReportAnswer(isYes);
+}
+
+void ZuRateUs::ReportAnswer(bool isYes) const {
+    auto* client = Singleton<ZuGoogleAnalytics>::Instance();
+    if (!client) return;
+    // Read now, as the answer itself does: review may have ended while the alert was up.
+    const std::string action = ZuRemote::Config().InReview() ? "InReview"
+                               : isIncent                    ? "Incent"
+                                                             : "NonIncent";
+    const std::string label = isYes ? "Yes" : "No";
+    const float now = float(ZuStats::AppTimeInSeconds());
+    client->BasicEventSplitNTimes("ZuRateUs", action, label, now);
+    if (isYes)
+        client->BasicEventOnlyOnce("ZuRateUs." + action + ".Yes", "ZuRateUs", action, label, now);
 }
 
 Routine ZuRateUs::ShowAlertToFeedbackCoroutine() {

@@ -108,6 +108,8 @@ public:
     Event<bool, bool> onRateUsAlertClosedDelegate;  // isYes, isIncent
 
 private:
+    // The answer to the analytics client: its form, yes or no, at the app time.
+    void ReportAnswer(bool isYes) const;
     static bool Enabled();
     Routine InitSetValue();
     Routine SendPendingFeedbackCoroutine();

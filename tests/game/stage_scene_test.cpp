@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "game/StageScene.h"
 #include "play/Player.h"
 #include "play/Script.h"
+#include "services/ZuGoogleAnalytics.h"
 
 namespace wimbly {
 namespace {
@@ -357,6 +359,56 @@ TEST_F(PlayScreenTest, AFriendMovesOnlyTheQuestionAndEndsWithTheEndingAlert) {
     ASSERT_FALSE(alerts.empty());
     EXPECT_NE(alerts.back().title.find(std::to_string(last + 1)), std::string::npos);
     EXPECT_FALSE(game->IsPausing());
+}
+
+// The play screen feeds the analytics: entering a stage, passing it (under the stage passed, not
+// the next one) and, past the last stage, the IQ; a friend's answers are not the player's.
+TEST_F(PlayScreenTest, EnteringAndPassingAStageAreReportedUnderTheStagePlayed) {
+    std::vector<std::string> onces;
+    Singleton<ZuGoogleAnalytics>::Instance()->onHit.Subscribe([&](const AnalyticsHit& hit) {
+        if (hit.kind == AnalyticsHit::Kind::Once) onces.push_back(hit.uniqueString);
+    });
+    auto has = [&](const std::string& name) {
+        return std::find(onces.begin(), onces.end(), name) != onces.end();
+    };
+    const int last = StageData::Table().TotalStageNum();
+    struct Case {
+        const char* name;
+        int progress;
+        bool friends;
+        std::vector<std::string> sent, notSent;
+    };
+    const Case cases[] = {
+        {"a stage passed", 7, false,
+         {"GameScene_EnterStage007_none", "GameScene_PassStage007_numOfMistake",
+          "GameScene_PassStage007_totalCoinsSpent"},
+         {"GameScene_PassStage008_numOfMistake", "StageScene_SendIQ"}},
+        {"the last stage passed", last, false,
+         {"GameScene_PassStage050_accumNumOfDie", "StageScene_SendIQ"},
+         {}},
+        {"a friend's answer", 4, true, {"GameScene_EnterStage004_none"},
+         {"GameScene_PassStage004_numOfMistake"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        onces.clear();
+        screen->CloseAllStage();
+        screen->SetTestFriendsMode(c.friends);
+        PrepareAt(c.progress, c.progress);
+        screen->Play();
+        Frames(1);
+        screen->AnswerCorrect();
+        screen->OnQuickPassPanelClick();
+        Seconds(4.5);
+        for (const std::string& name : c.sent) EXPECT_TRUE(has(name)) << name;
+        for (const std::string& name : c.notSent) EXPECT_FALSE(has(name)) << name;
+        for (Alert& alert : alerts)
+            if (alert.dismissed) alert.dismissed(1);
+        alerts.clear();
+    }
+    onces.clear();
+    screen->OnBonusRemindBoxImagePointerDown();
+    EXPECT_EQ(onces, std::vector<std::string>{"GameScene_ClickBox_none"});
 }
 
 TEST_F(PlayScreenTest, TheCoinExtensionSaysWhatItCosts) {

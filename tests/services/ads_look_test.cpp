@@ -6,22 +6,24 @@
 namespace wimbly {
 namespace {
 
-// The house cards as drawn, over the level grid.
-class AdsLookTest : public testing::LookRig {
+// The house cards as drawn, over the level grid, in English and Chinese.
+class AdsLookTest : public testing::LookRig, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         LookRig::SetUp();
+        ASSERT_TRUE(texts.SetLanguage(GetParam()));
         ASSERT_NE(screens->PopUpScene<LevelScene>(&world->MainCamera()), nullptr);
         ads = &world->Create("AdsController").Add<AdsController>();
         ads->SetNetwork(std::make_unique<HouseAdNetwork>(ads->GetObject(), true));
     }
+    std::string Named(const char* card) const { return card + std::string("-") + GetParam(); }
     AdsController* ads = nullptr;
 };
 
-TEST_F(AdsLookTest, TheBannerIsAWhiteStripAtTheBottom) {
+TEST_P(AdsLookTest, TheBannerIsAWhiteStripAtTheBottom) {
     ads->showBanner();
     Run(0.5);
-    SDL_Surface* shot = Capture("house-banner");
+    SDL_Surface* shot = Capture(Named("house-banner"));
     ASSERT_NE(shot, nullptr);
     EXPECT_TRUE(Near(At(shot, {-460, -1090}), palette::white));
     // The ad tag, and the grid above it.
@@ -30,11 +32,11 @@ TEST_F(AdsLookTest, TheBannerIsAWhiteStripAtTheBottom) {
     SDL_FreeSurface(shot);
 }
 
-TEST_F(AdsLookTest, TheInterstitialIsACardOverADarkGround) {
+TEST_P(AdsLookTest, TheInterstitialIsACardOverADarkGround) {
     ads->LoadInterstitial();
     ads->ShowInterstitial();
     Run(0.5);
-    SDL_Surface* shot = Capture("house-interstitial");
+    SDL_Surface* shot = Capture(Named("house-interstitial"));
     ASSERT_NE(shot, nullptr);
     EXPECT_TRUE(Near(At(shot, {-330, 700}), palette::orange));
     EXPECT_TRUE(Near(At(shot, {-400, -300}), palette::paper));
@@ -42,16 +44,18 @@ TEST_F(AdsLookTest, TheInterstitialIsACardOverADarkGround) {
     SDL_FreeSurface(shot);
 }
 
-TEST_F(AdsLookTest, TheClipCountsDownOnADarkScreen) {
+TEST_P(AdsLookTest, TheClipCountsDownOnADarkScreen) {
     ads->ShowRewardedVideo();
     Run(1.2);
-    SDL_Surface* shot = Capture("house-video");
+    SDL_Surface* shot = Capture(Named("house-video"));
     ASSERT_NE(shot, nullptr);
     EXPECT_TRUE(Near(At(shot, {-600, -1100}), palette::ink));
     EXPECT_TRUE(Near(At(shot, {-400, -200}), palette::paper));
     EXPECT_TRUE(Near(At(shot, {-130, -340}), palette::ink));
     SDL_FreeSurface(shot);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AdsLookTest, ::testing::Values("en-US", "zh-TW"));
 
 }  // namespace
 }  // namespace wimbly

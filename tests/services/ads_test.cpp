@@ -191,15 +191,28 @@ TEST_F(AdsTest, EachCallSiteAsksForWhatItShould) {
         EXPECT_TRUE(fake.bannerShown);
         EXPECT_EQ(fake.bannerLoads, fake.bannerShows);
     }
+    // The free-coins page: its watch-video button asks for a video, and its back button asks for
+    // an interstitial first, even while the reward panel keeps the page open.
+    game->GoToFreeCoinScene(false);
+    t.Frames(1);
+    auto* page = screens->GetScene<FreeCoinScene>();
+    ASSERT_NE(page, nullptr);
+    page->OnWatchVideoBtnClick();
+    EXPECT_EQ(fake.videoShows, 1);
+    page->ShowGetRewardView("Video");
+    page->OnBackBtnClick();
+    EXPECT_EQ(fake.interstitialShows, 5);
+    page->OnBackBtnClick();
+    EXPECT_EQ(fake.interstitialShows, 6);
     // A purchase stops nothing.
     db.hasBoughtCoin = true;
     ads->ShowInterstitial();
     ads->showBanner();
-    EXPECT_EQ(fake.interstitialShows, 5);
+    EXPECT_EQ(fake.interstitialShows, 7);
     // No video to play: nothing happens.
     fake.videoAvailable = false;
     ads->ShowRewardedVideo();
-    EXPECT_EQ(fake.videoShows, 0);
+    EXPECT_EQ(fake.videoShows, 1);
     ads->OnApplicationPause(true);
     ads->OnApplicationPause(false);
     EXPECT_EQ(fake.pauses, (std::vector<bool>{true, false}));
@@ -247,6 +260,7 @@ TEST_F(AdsTest, HouseCardsCloseOnceAndTheBannerComesBackWhenAskedAgain) {
 TEST_F(AdsTest, TheHouseClipPlaysToItsEndAndPaysThroughTheFreeCoinsPage) {
     HouseAdNetwork& house = House(false);
     db.totalCoinsEarned = 10;
+    db.videoDailyQuatus = 3;
     ads->ShowRewardedVideo();
     t.Frames(1);
     ASSERT_NE(house.Video(), nullptr);
@@ -257,11 +271,46 @@ TEST_F(AdsTest, TheHouseClipPlaysToItsEndAndPaysThroughTheFreeCoinsPage) {
     t.Seconds(1.5);
     EXPECT_EQ(house.Video(), nullptr);
     EXPECT_TRUE(ads->IsRewardVideoAvailable());
-    if (!templates->Exists("Prefabs/Scenes/FreeCoinScene"))
-        GTEST_SKIP() << "the free-coins page has no template yet";
-    // The page was never opened: it is loaded to pay.
-    EXPECT_NE(screens->GetScene<FreeCoinScene>(), nullptr);
+    // The page was never opened: it is loaded (not shown) to pay, under the "Video" reward.
+    auto* page = screens->GetScene<FreeCoinScene>();
+    ASSERT_NE(page, nullptr);
     EXPECT_GT(db.totalCoinsEarned, 10);
+    EXPECT_EQ(db.videoDailyQuatus, 2);
+    EXPECT_EQ(page->rewardName, "Video");
+
+    // A clip that fails to show pays nothing.
+    const int earned = db.totalCoinsEarned;
+    ads->RewardedVideoAdShowFailedEvent(AdError{3, "no fill"});
+    EXPECT_EQ(db.totalCoinsEarned, earned);
+}
+
+// Templates ask too: the play screen's banner strip carries a Banner, which asks for the banner
+// the first time the strip shows and never again. The home screen's banner is the game manager's
+// alone: one request per return home.
+TEST_F(AdsTest, ThePlayScreensBannerStripAsksForTheBannerOnceAndHomeOnlyOnce) {
+    FakeAds& fake = Fake();
+    auto* play = screens->PopUpScene<StageScene>(&t.world.MainCamera());
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->BannerBgImage);
+    EXPECT_NE(play->BannerBgImage->Get<Banner>(), nullptr);
+    auto* kind = play->GetObject().Get<BannerLoader>();
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->sceneType, BannerLoader::SceneType::LevelUIScene);
+    t.Frames(2);
+    EXPECT_EQ(fake.bannerShows, 0) << "the strip is down";
+    play->BannerBgImage->SetActive(true);
+    t.Frames(2);
+    EXPECT_EQ(fake.bannerShows, 1);
+    EXPECT_EQ(fake.bannerLoads, 1);
+    play->BannerBgImage->SetActive(false);
+    play->BannerBgImage->SetActive(true);
+    t.Frames(2);
+    EXPECT_EQ(fake.bannerShows, 1);
+
+    game->GoToHomeScene();
+    t.Frames(2);
+    EXPECT_EQ(fake.bannerShows, 2);
+    EXPECT_EQ(fake.bannerLoads, 2);
 }
 
 // The whole game scene: the game manager's first return home already finds the controller.

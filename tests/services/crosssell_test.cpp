@@ -6,7 +6,9 @@
 #include "base/Files.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ZuEngine.h"
+#include "framework/ZuStats.h"
 #include "services/ZuCrossSell.h"
+#include "services/ZuGoogleAnalytics.h"
 
 namespace wimbly {
 namespace {
@@ -366,6 +368,67 @@ TEST_F(CrossSellTest, AnInstalledAppLosesItsPictureAndAnUncheckedPackageIsNeverU
     rig.Seconds(1);
     CrossSell().prefabController()->OpenButtonClicked();
     EXPECT_TRUE(rig.device.OpenedLinks().empty());
+}
+
+// What the ad tells the analytics client, step by step: a show, a tap (store page), a close, and
+// an install of the tapped app (once, and nothing for an app never tapped). Each is valued at the
+// app time.
+TEST_F(CrossSellTest, ShowsTapsClosesAndInstallsReachTheAnalyticsClient) {
+    CrossSellStandIn::Get().SetConfig(
+        ConfigXml({{"tiles", 5, Picture("a.png"), "v1", "com.quillfern.tiles"},
+                   {"stars", 5, Picture("b.png"), "v1", "com.quillfern.stars"}},
+                  {"*:tiles,stars"}));
+    Start();
+    std::vector<AnalyticsHit> hits;
+    Singleton<ZuGoogleAnalytics>::Instance()->onHit.Subscribe(
+        [&](const AnalyticsHit& hit) { hits.push_back(hit); });
+    using Kind = AnalyticsHit::Kind;
+    auto hit = [](Kind kind, std::string unique, std::string action, std::string label) {
+        return AnalyticsHit{
+            kind, std::move(unique), "ZuCrossSell", std::move(action), std::move(label), 0};
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<AnalyticsHit> sent;
+    };
+    const Step steps[] = {
+        {"shown",
+         [&] { ASSERT_TRUE(CrossSell().ShowFullAdIfConditionsOk()); },
+         {hit(Kind::Basic, "", "FullAd", "tiles")}},
+        {"tapped",
+         [&] { CrossSell().prefabController()->OpenButtonClicked(); },
+         {hit(Kind::Split, "", "Popup", "Yes"), hit(Kind::Basic, "", "FullAd", "tiles")}},
+        {"closed",
+         [&] {
+             ASSERT_TRUE(CrossSell().ShowFullAdIfConditionsOk());
+             hits.clear();
+             rig.Seconds(1);
+             CrossSell().CloseFullAd();
+         },
+         {hit(Kind::Split, "", "Popup", "No"), hit(Kind::Basic, "", "FullAd", "tiles")}},
+        {"both installed",
+         [&] {
+             rig.device.installed = {"com.quillfern.tiles", "com.quillfern.stars"};
+             Resume();
+         },
+         {hit(Kind::Once, "ZuCrossSell.InstalledApp.tiles", "InstalledApp", "tiles")}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        hits.clear();
+        const float before = float(ZuStats::AppTimeInSeconds());
+        step.act();
+        const float after = float(ZuStats::AppTimeInSeconds());
+        for (AnalyticsHit& one : hits) {
+            EXPECT_GE(one.value, before);
+            EXPECT_LE(one.value, after);
+            one.value = 0;
+        }
+        EXPECT_EQ(hits, step.sent);
+        rig.Seconds(1);
+    }
+    EXPECT_EQ(installed, (std::vector<std::string>{"tiles", "stars"}));
 }
 
 TEST_F(CrossSellTest, AfterAPurchaseNoAdIsShownAgain) {

@@ -11,7 +11,10 @@
 #include "framework/ZuEngine.h"
 #include "framework/ZuKey.h"
 #include "framework/ZuNativeHelper.h"
+#include "framework/ZuRemote.h"
+#include "framework/ZuStats.h"
 #include "services/ZuCloudData.h"
+#include "services/ZuGoogleAnalytics.h"
 #include "services/ZuGoogleStorage.h"
 #include "services/ZuRateUs.h"
 #include "services/ZuRateUsTutorialController.h"
@@ -92,6 +95,50 @@ TEST(ZuRateUs, TheIncentTitleTakesNoAmountButTheMessageDoes) {
     EXPECT_EQ(rateUs.AskTitleIncent().find("{0}"), std::string::npos);
     EXPECT_NE(rateUs.AskMessageIncent().find("150"), std::string::npos);
     EXPECT_NE(rateUs.Tutorial(), nullptr);
+}
+
+// Each answer to a rate-us alert reaches the analytics client under the form asked (the review
+// form whatever was meant while the app is in review), and a yes also once.
+TEST(ZuRateUs, EachAnswerReachesTheAnalyticsClientUnderItsForm) {
+    RemoteRig rig;
+    testing::KnowBuiltPictures(rig.display);
+    rig.Start();
+    ZuRateUs& rateUs = *Singleton<ZuRateUs>::Instance();
+    rateUs.Init("wimble", "", "com.quillfern.wimble", "", 1);
+    rig.Frames(2);
+    std::vector<AnalyticsHit> hits;
+    Singleton<ZuGoogleAnalytics>::Instance()->onHit.Subscribe(
+        [&](const AnalyticsHit& hit) { hits.push_back(hit); });
+    auto& config = const_cast<RemoteConfig&>(ZuRemote::Config());
+    const RemoteConfig kept = config;
+    struct Case {
+        bool inReview, incent;
+        int button;
+        const char* action;
+    };
+    const Case cases[] = {
+        {true, true, 1, "InReview"}, {true, false, 0, "InReview"},   {false, true, 1, "Incent"},
+        {false, true, 0, "Incent"},  {false, false, 1, "NonIncent"}, {false, false, 0, "NonIncent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + (c.button == 1 ? " yes" : " no"));
+        config.AndroidInReview = c.inReview;
+        config.InReviewAppVersionsAndroid = c.inReview ? kept.InReviewAppVersionsAndroid : "";
+        ASSERT_EQ(config.InReview(), c.inReview);
+        rateUs.ShowRateUs(c.incent, c.inReview);
+        hits.clear();
+        rateUs.OnRateUsAlertDismissed(c.button);
+        const float now = float(ZuStats::AppTimeInSeconds());
+        const std::string label = c.button == 1 ? "Yes" : "No";
+        std::vector<AnalyticsHit> sent = {
+            {AnalyticsHit::Kind::Split, "", "ZuRateUs", c.action, label, now}};
+        if (c.button == 1)
+            sent.push_back({AnalyticsHit::Kind::Once, std::string("ZuRateUs.") + c.action + ".Yes",
+                            "ZuRateUs", c.action, label, now});
+        EXPECT_EQ(hits, sent);
+        rig.Frames(30);
+    }
+    config = kept;
 }
 
 TEST(ZuCloudData, ValuesGoAndComeBackUnderTheProductsNames) {
