@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameData.h"
 #include "engine/FakePlatform.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
@@ -92,12 +93,7 @@ protected:
         LookWorld::SetUp();
         if (HasFatalFailure()) return;
         if (withOrderTable) {
-            for (const auto& row : StageData::Table().StagesSetting) {
-                GameDb::Stage stage;
-                stage.order = row.order;
-                stage.sku = row.sku;
-                db.stages.push_back(stage);
-            }
+            AddOrderTable(db);
         }
         GameDb::instance = &db;
         game = &world->Create("GameMgr").Add<GameMgr>();
