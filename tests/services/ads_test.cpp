@@ -242,8 +242,6 @@ TEST_F(AdsTest, TheHouseClipPlaysToItsEndAndPaysThroughTheFreeCoinsPage) {
     t.Seconds(1.5);
     EXPECT_EQ(house.Video(), nullptr);
     EXPECT_TRUE(ads->IsRewardVideoAvailable());
-    if (!templates->Exists("Prefabs/Scenes/FreeCoinScene"))
-        GTEST_SKIP() << "the free-coins page has no template yet";
     // The page was never opened: it is loaded to pay.
     EXPECT_NE(screens->GetScene<FreeCoinScene>(), nullptr);
     EXPECT_GT(db.totalCoinsEarned, 10);
