@@ -1,6 +1,5 @@
 #include "screens/ClueScene.h"
 
-#include "base/Log.h"
 #include "engine/Binder.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ZuKey.h"
-#include "framework/ZuNativeHelper.h"
 #include "game/GameMgr.h"
 #include "game/StageScene.h"
 #include "screens/Reveal.h"
@@ -71,7 +69,6 @@ void ClueScene::PrepareView() {
     ClueImage->SetActive(false);
     const std::string sku = PlayedSku();
     ClueText->SetText(ClueOf(sku));
-    log::Info("TextData :{}", sku);
     BackgroungImage->SetColor(Color(0, 0, 0, 0));
     BackgroungImage->GetObject().SetActive(true);
     IsShowLockImage();
@@ -131,21 +128,9 @@ Routine ClueScene::PlayShowCluePanelAnimation() {
 }
 
 Routine ClueScene::CostCoinValueShowAnimation() {
-    for (Object* tag : {CostCoinValueImage.Get(), FreeRemainImage.Get()}) {
-        tag->SetSiblingIndex(1);
-        tag->SetAnchoredPosition(Vec2(tag->AnchoredPosition().x, -500));
-    }
-    co_await Seconds(0.3f);
-    PrepareCostPrice();
-    co_await Seconds(0.1f);
-    for (Object* tag : {CostCoinValueImage.Get(), FreeRemainImage.Get()})
-        MoveAnchoredY(*tag, -580, 0.2f).SetEase(Ease::InOutSine);
-    co_await Seconds(0.2f);
-    for (Object* tag : {CostCoinValueImage.Get(), FreeRemainImage.Get()}) {
-        tag->SetAsLastSibling();
-        MoveAnchoredY(*tag, -589, 0.2f).SetEase(Ease::InOutSine);
-    }
-    co_await Seconds(0.2f);
+    Routine dance =
+        PriceTagDance(CostCoinValueImage, FreeRemainImage, [this] { PrepareCostPrice(); });
+    co_await dance;
 }
 
 void ClueScene::PrepareCostPrice() {
@@ -176,22 +161,18 @@ void ClueScene::OnRevealBtnDown() {
     GameDb* db = Db();
     const int price = mgr ? mgr->ClueCostCoin() : 0;
     if (price <= 0) {
-        log::Info("Entered--------4");
         StartRoutine(&ClueScene::RevealOpenHandAnimation);
         // Written with the next save of the record.
         if (GameDb::Stage* record = PlayedRecord()) record->hasUsedClue = true;
     } else {
-        log::Info("Entered--------1");
         if (db && db->numOfClueRemain > 0) {
             ShowTicketRevealAlert();
             return;
         }
         if (!db || db->TotalCoins() < price) {
-            log::Info("Entered--------3");
             NoCoinsObj->Play();
             return;
         }
-        log::Info("Entered--------2");
         StartRoutine(&ClueScene::RevealOpenHandAnimation);
         BuyClueWithCoinsData();
     }
@@ -201,31 +182,21 @@ void ClueScene::OnRevealBtnDown() {
 
 void ClueScene::BuyClueWithCoinsData() {
     if (GameDb::Stage* record = PlayedRecord()) record->hasUsedClue = true;
-    if (GameMgr* mgr = Mgr()) {
-        mgr->SpendCoinAnimation(mgr->ClueCostCoin());
-        mgr->SpentCoins("Clue");
-    }
+    if (GameMgr* mgr = Mgr()) PayWithCoins(mgr->ClueCostCoin(), "Clue");
 }
 
 void ClueScene::BuyClueWithTicketData() {
     if (GameDb::Stage* record = PlayedRecord()) record->hasUsedClue = true;
-    if (GameDb* db = Db()) {
-        --db->numOfClueRemain;
-        db->SaveDb();
-    }
+    PayWithTicket(&GameDb::numOfClueRemain);
 }
 
 void ClueScene::ShowTicketRevealAlert() {
-    auto* native = Singleton<ZuNativeHelper>::Instance();
-    if (!native) return;
     Ref<ClueScene> self(this);
-    native->ShowLocalizedAlert("Alert_RevealConfirmationText", "Alert_RevealClueTicketMessageText",
-                               "Alert_NoThanksButtonText", "Alert_SureButtonText",
-                               [self](int button) {
-                                   if (button != 1 || !self) return;
-                                   self->StartRoutine(&ClueScene::RevealOpenHandAnimation);
-                                   self->BuyClueWithTicketData();
-                               });
+    AskToUseTicket("Alert_RevealClueTicketMessageText", [self] {
+        if (!self) return;
+        self->StartRoutine(&ClueScene::RevealOpenHandAnimation);
+        self->BuyClueWithTicketData();
+    });
 }
 
 Routine ClueScene::RevealOpenHandAnimation() {

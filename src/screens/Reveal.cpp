@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ZuDatastore.h"
+#include "framework/ZuNativeHelper.h"
 #include "game/GM.h"
 #include "game/GameMgr.h"
 #include "game/SceneMgr.h"
@@ -99,6 +100,47 @@ void ShowChild(Object& parent, size_t index, bool shown) {
 void SetText(Object* object, const std::string& text) {
     if (!object) return;
     if (auto* label = object->Get<Text>()) label->SetText(text);
+}
+
+Routine PriceTagDance(Ref<Object> coinTag, Ref<Object> ticketTag, std::function<void()> prepare) {
+    for (Object* tag : {coinTag.Get(), ticketTag.Get()}) {
+        tag->SetSiblingIndex(1);
+        tag->SetAnchoredPosition(Vec2(tag->AnchoredPosition().x, -500));
+    }
+    co_await Seconds(0.3f);
+    prepare();
+    co_await Seconds(0.1f);
+    for (Object* tag : {coinTag.Get(), ticketTag.Get()})
+        MoveAnchoredY(*tag, -580, 0.2f).SetEase(Ease::InOutSine);
+    co_await Seconds(0.2f);
+    for (Object* tag : {coinTag.Get(), ticketTag.Get()}) {
+        tag->SetAsLastSibling();
+        MoveAnchoredY(*tag, -589, 0.2f).SetEase(Ease::InOutSine);
+    }
+    co_await Seconds(0.2f);
+}
+
+void PayWithCoins(int price, const std::string& what) {
+    GameMgr* mgr = Mgr();
+    if (!mgr) return;
+    if (price != 0) mgr->SpendCoinAnimation(price);
+    mgr->SpentCoins(what);
+}
+
+void PayWithTicket(int GameDb::*tickets) {
+    if (GameDb* db = Db()) {
+        --(db->*tickets);
+        db->SaveDb();
+    }
+}
+
+void AskToUseTicket(const char* message, std::function<void()> use) {
+    auto* native = Singleton<ZuNativeHelper>::Instance();
+    if (!native) return;
+    native->ShowLocalizedAlert("Alert_RevealConfirmationText", message, "Alert_NoThanksButtonText",
+                               "Alert_SureButtonText", [use = std::move(use)](int button) {
+                                   if (button == 1) use();
+                               });
 }
 
 }  // namespace wimbly::reveal

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "game/GameDb.h"
 
 namespace wimbly {
@@ -11,7 +14,7 @@ class Object;
 class StageScene;
 
 // What the clue and solution pop-ups share: the record, the stage being played, the price-tag
-// dance and the fades over a whole card.
+// dance, the fades over a whole card and the purchase steps.
 namespace reveal {
 
 GameDb* Db();
@@ -36,6 +39,19 @@ void FadeDeep(Object& root, float alpha, float seconds, bool ease = true);
 // Shows or hides child `index`, if there is one.
 void ShowChild(Object& parent, size_t index, bool shown);
 void SetText(Object* object, const std::string& text);
+
+// The price-tag dance: the coin tag and the ticket tag drop below the card, `prepare` fills in
+// the price while they are out of sight, and they rise to sit over the card's edge.
+Routine PriceTagDance(Ref<Object> coinTag, Ref<Object> ticketTag, std::function<void()> prepare);
+
+// The purchase steps after a reveal is granted; marking the record is the caller's, since the
+// clue marks the level played and the solution the page on show.
+// Pays `price` coins (none when 0) and counts the spending under `what`.
+void PayWithCoins(int price, const std::string& what);
+// Uses one of the free tickets counted by `tickets` and saves the record at once.
+void PayWithTicket(int GameDb::*tickets);
+// Asks whether to use a ticket, with the alert's `message` term; `use` runs on yes.
+void AskToUseTicket(const char* message, std::function<void()> use);
 
 }  // namespace reveal
 }  // namespace wimbly

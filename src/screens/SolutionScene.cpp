@@ -10,7 +10,6 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ZuKey.h"
-#include "framework/ZuNativeHelper.h"
 #include "game/GameMgr.h"
 #include "game/StageData.h"
 #include "game/StageScene.h"
@@ -214,21 +213,9 @@ void SolutionScene::PrepareLockSolutionView() {
 }
 
 Routine SolutionScene::CostCoinValueShowAnimation() {
-    for (Object* tag : {CostCoinValueImage.Get(), FreeRemainImage.Get()}) {
-        tag->SetSiblingIndex(1);
-        tag->SetAnchoredPosition(Vec2(tag->AnchoredPosition().x, -500));
-    }
-    co_await Seconds(0.3f);
-    PrepareCostPrice();
-    co_await Seconds(0.1f);
-    for (Object* tag : {CostCoinValueImage.Get(), FreeRemainImage.Get()})
-        MoveAnchoredY(*tag, -580, 0.2f).SetEase(Ease::InOutSine);
-    co_await Seconds(0.2f);
-    for (Object* tag : {CostCoinValueImage.Get(), FreeRemainImage.Get()}) {
-        tag->SetAsLastSibling();
-        MoveAnchoredY(*tag, -589, 0.2f).SetEase(Ease::InOutSine);
-    }
-    co_await Seconds(0.2f);
+    Routine dance =
+        PriceTagDance(CostCoinValueImage, FreeRemainImage, [this] { PrepareCostPrice(); });
+    co_await dance;
 }
 
 void SolutionScene::PrepareCostPrice() {
@@ -268,33 +255,22 @@ void SolutionScene::OnRevealBtnDown() {
 void SolutionScene::BuySolutionWithCoinsData() {
     if (GameDb::Stage* record = StageData::Set(solutionStageNum)) record->hasUsedSolution = true;
     isSolutionLock = false;
-    if (GameMgr* mgr = Mgr()) {
-        const int price = mgr->SolutionCostCoin();
-        if (price != 0) mgr->SpendCoinAnimation(price);
-        mgr->SpentCoins("Solution");
-    }
+    if (GameMgr* mgr = Mgr()) PayWithCoins(mgr->SolutionCostCoin(), "Solution");
 }
 
 void SolutionScene::BuySolutionWithticketData() {
     if (GameDb::Stage* record = StageData::Set(solutionStageNum)) record->hasUsedSolution = true;
     isSolutionLock = false;
-    if (GameDb* db = Db()) {
-        --db->numOfSolutionRemain;
-        db->SaveDb();
-    }
+    PayWithTicket(&GameDb::numOfSolutionRemain);
 }
 
 void SolutionScene::ShowTicketRevealAlert() {
-    auto* native = Singleton<ZuNativeHelper>::Instance();
-    if (!native) return;
     Ref<SolutionScene> self(this);
-    native->ShowLocalizedAlert("Alert_RevealConfirmationText",
-                               "Alert_RevealSolutionTicketMessageText", "Alert_NoThanksButtonText",
-                               "Alert_SureButtonText", [self](int button) {
-                                   if (button != 1 || !self) return;
-                                   self->StartRoutine(&SolutionScene::RevealHandOpenAnimation);
-                                   self->BuySolutionWithticketData();
-                               });
+    AskToUseTicket("Alert_RevealSolutionTicketMessageText", [self] {
+        if (!self) return;
+        self->StartRoutine(&SolutionScene::RevealHandOpenAnimation);
+        self->BuySolutionWithticketData();
+    });
 }
 
 Routine SolutionScene::RevealHandOpenAnimation() {

@@ -1,84 +1,20 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
-#include "../engine/FakePlatform.h"
-#include "engine/Templates.h"
-#include "engine/World.h"
-#include "engine/i18n/Localization.h"
+#include "../LookRig.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "game/GameDb.h"
-#include "game/GameMgr.h"
 #include "game/LevelComplete.h"
 #include "game/LevelScene.h"
-#include "game/SceneMgr.h"
-#include "platform/sdl/SdlDisplay.h"
 
 namespace wimbly {
 namespace {
 
 // The level grid, the level-complete pop-up and the all-completed panel as the real display
 // draws them. Set WIMBLY_SHOT_DIR to keep the pictures.
-class BetweenLookTest : public ::testing::Test {
+class BetweenLookTest : public testing::LookRig {
 protected:
-    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
-    void SetUp() override {
-        display = SdlDisplay::Offscreen(WIMBLY_BUILD_ASSET_DIR, 540, 960);
-        ASSERT_NE(display, nullptr);
-        platform = std::make_unique<Platform>(Platform{device, *display, audio, network});
-        world = std::make_unique<World>(*platform);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(*world, WIMBLY_BUILD_ASSET_DIR);
-        GameDb::instance = &db;
-        game = &world->Create("GameMgr").Add<GameMgr>();
-        screens = &world->Create("SceneMgr").Add<SceneMgr>();
-    }
-    void TearDown() override {
-        GameDb::instance = nullptr;
-        templates.reset();
-        world.reset();
-        Localization::SetCurrent(nullptr);
-    }
-    SDL_Surface* Capture(const std::string& name) {
-        world->Step();
-        const std::string png = display->Capture(world->Draw(), 960);
-        if (const char* folder = std::getenv("WIMBLY_SHOT_DIR"))
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary) << png;
-        SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1);
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-        return surface;
-    }
-    static Color At(SDL_Surface* surface, Vec2 canvas) {
-        const Vec2 screen = canvas * (1920.f / 2272.f) + Vec2(540, 960);
-        const int x = int(screen.x / 1080 * float(surface->w));
-        const int y = int((1 - screen.y / 1920) * float(surface->h));
-        const uint32_t pixel = static_cast<const uint32_t*>(surface->pixels)[y * surface->w + x];
-        return Color::Bytes(int(pixel >> 16) & 255, int(pixel >> 8) & 255, int(pixel) & 255);
-    }
-    static bool Near(Color a, Color b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.08f;
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < int(seconds * 60); ++i) world->Step();
-    }
-
-    testing::FakeDevice device;
-    testing::SilentAudio audio;
-    testing::OfflineNetwork network;
-    std::unique_ptr<SdlDisplay> display;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<World> world;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
-    SceneMgr* screens = nullptr;
+    // A fresh player's record.
+    BetweenLookTest() { withOrderTable = false; }
 };
 
 TEST_F(BetweenLookTest, TheGridShowsReachedLevelsInBlueTheNewestInOrangeAndLocksTheRest) {

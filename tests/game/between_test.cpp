@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../GameData.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Templates.h"
 #include "engine/i18n/Localization.h"
@@ -40,25 +41,12 @@ struct BetweenTest : ::testing::Test {
     SceneMgr* screens = nullptr;
 
     void SetUp() override {
-        // The fake display knows every picture that the build gathered.
-        const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
-        for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
-            if (!entry.is_regular_file()) continue;
-            const fs::path relative = fs::relative(entry.path(), pictures).replace_extension();
-            const std::string name = relative.generic_string();
-            t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64,
-                                                                                             64};
-        }
+        testing::KnowBuiltPictures(t.display);
         ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
         Localization::SetCurrent(&texts);
         templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
         t.world.SetPhysics(MakePhysics(t.world));
-        for (const auto& row : StageData::Table().StagesSetting) {
-            GameDb::Stage stage;
-            stage.order = row.order;
-            stage.sku = row.sku;
-            db.stages.push_back(stage);
-        }
+        testing::AddOrderTable(db);
         GameDb::instance = &db;
         game = &t.world.Create("GameMgr").Add<GameMgr>();
         screens = &t.world.Create("SceneMgr").Add<SceneMgr>();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../GameData.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Templates.h"
 #include "engine/i18n/Localization.h"
@@ -35,23 +36,11 @@ struct RevealTest : ::testing::Test {
     SceneMgr* screens = nullptr;
 
     void SetUp() override {
-        const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
-        for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string name =
-                fs::relative(entry.path(), pictures).replace_extension().generic_string();
-            t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64,
-                                                                                             64};
-        }
+        testing::KnowBuiltPictures(t.display);
         ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
         Localization::SetCurrent(&texts);
         templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
-        for (const auto& row : StageData::Table().StagesSetting) {
-            GameDb::Stage stage;
-            stage.order = row.order;
-            stage.sku = row.sku;
-            db.stages.push_back(stage);
-        }
+        testing::AddOrderTable(db);
         GameDb::instance = &db;
         game = &t.world.Create("GameMgr").Add<GameMgr>();
         screens = &t.world.Create("SceneMgr").Add<SceneMgr>();

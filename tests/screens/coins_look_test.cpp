@@ -1,4 +1,4 @@
-#include "../game/LookRig.h"
+#include "../LookRig.h"
 #include "framework/ZuNativeHelper.h"
 #include "framework/ZuRemote.h"
 #include "screens/FreeCoinScene.h"

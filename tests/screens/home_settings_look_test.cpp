@@ -1,4 +1,4 @@
-#include "../game/LookRig.h"
+#include "../LookRig.h"
 #include "engine/ui/Graphic.h"
 #include "screens/HomeScene.h"
 #include "screens/RateScene.h"

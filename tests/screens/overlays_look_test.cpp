@@ -1,4 +1,4 @@
-#include "../game/LookRig.h"
+#include "../LookRig.h"
 #include "engine/ui/Graphic.h"
 #include "screens/PlayOverlays.h"
 #include "screens/TotalCoinScene.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../game/LookRig.h"
+#include "../LookRig.h"
 #include "ScreenRig.h"
 #include "engine/Object.h"
 #include "engine/i18n/Localization.h"

@@ -1,4 +1,4 @@
-#include "../game/LookRig.h"
+#include "../LookRig.h"
 #include "game/LevelScene.h"
 #include "services/AdsController.h"
 #include "services/HouseAds.h"

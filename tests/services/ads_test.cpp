@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../GameData.h"
 #include "../base/TempFolder.h"
 #include "../engine/FakePlatform.h"
 #include "engine/App.h"
@@ -64,17 +65,6 @@ struct FakeAds : AdNetwork {
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
 };
 
-// The fake display knows every picture that the build gathered.
-void KnowEveryPicture(FakeDisplay& display) {
-    const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
-    for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name =
-            fs::relative(entry.path(), pictures).replace_extension().generic_string();
-        display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64, 64};
-    }
-}
-
 // The real templates and texts, a game manager over a record of the whole order table, the
 // screen registry and one ad controller.
 struct AdsTest : ::testing::Test {
@@ -87,17 +77,12 @@ struct AdsTest : ::testing::Test {
     AdsController* ads = nullptr;
 
     void SetUp() override {
-        KnowEveryPicture(t.display);
+        testing::KnowBuiltPictures(t.display);
         ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
         Localization::SetCurrent(&texts);
         templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
         t.world.SetPhysics(MakePhysics(t.world));
-        for (const auto& row : StageData::Table().StagesSetting) {
-            GameDb::Stage stage;
-            stage.order = row.order;
-            stage.sku = row.sku;
-            db.stages.push_back(stage);
-        }
+        testing::AddOrderTable(db);
         GameDb::instance = &db;
         game = &t.world.Create("GameMgr").Add<GameMgr>();
         screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
@@ -321,7 +306,7 @@ TEST(AdsController, IsThereBeforeTheGameManagerStarts) {
     SilentAudio audio;
     OfflineNetwork network;
     Platform platform{device, display, audio, network};
-    KnowEveryPicture(display);
+    testing::KnowBuiltPictures(display);
     device.assets = WIMBLY_ASSET_DIR;
     device.data = data.Path();
     App::Options options;

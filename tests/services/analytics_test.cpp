@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "../GameData.h"
 #include "../engine/FakePlatform.h"
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
@@ -22,12 +23,7 @@ struct AnalyticsRig : ::testing::Test {
     std::vector<AnalyticsHit> hits;
 
     void SetUp() override {
-        for (const auto& row : StageData::Table().StagesSetting) {
-            GameDb::Stage stage;
-            stage.order = row.order;
-            stage.sku = row.sku;
-            db.stages.push_back(stage);
-        }
+        testing::AddOrderTable(db);
         GameDb::instance = &db;
         game = &rig.world.Create("GameMgr").Add<GameMgr>();
         Singleton<ZuGoogleAnalytics>::Instance()->onHit.Subscribe(

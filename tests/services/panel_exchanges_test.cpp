@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "../../tools/server/StandInServer.h"
+#include "../GameData.h"
 #include "../framework/RemoteRig.h"
-#include "Pictures.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "framework/ZuDatastore.h"

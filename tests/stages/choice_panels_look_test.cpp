@@ -1,19 +1,10 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "../engine/FakePlatform.h"
-#include "engine/Templates.h"
-#include "engine/World.h"
-#include "engine/i18n/Localization.h"
+#include "../LookRig.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/BaseStage.h"
 #include "panels/SolutionStagePanel.h"
-#include "platform/sdl/SdlDisplay.h"
 
 namespace wimbly {
 namespace {
@@ -21,36 +12,7 @@ namespace {
 // The choice, mice and mosquito stages and their solution panels, drawn by the real display on a
 // card the size of the pop-up's holder, in every language. Set WIMBLY_SHOT_DIR to keep the
 // pictures.
-class ChoicePanelsLookTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
-    void SetUp() override {
-        display = SdlDisplay::Offscreen(WIMBLY_BUILD_ASSET_DIR, 540, 960);
-        ASSERT_NE(display, nullptr);
-        platform = std::make_unique<Platform>(Platform{device, *display, audio, network});
-        world = std::make_unique<World>(*platform);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(*world, WIMBLY_BUILD_ASSET_DIR);
-    }
-    void TearDown() override {
-        templates.reset();
-        world.reset();
-        Localization::SetCurrent(nullptr);
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < int(seconds * 60); ++i) world->Step();
-    }
-
-    testing::FakeDevice device;
-    testing::SilentAudio audio;
-    testing::OfflineNetwork network;
-    std::unique_ptr<SdlDisplay> display;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<World> world;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-};
+class ChoicePanelsLookTest : public testing::LookWorld {};
 
 TEST_F(ChoicePanelsLookTest, PanelsPlayAndShowTheirText) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
@@ -71,13 +33,7 @@ TEST_F(ChoicePanelsLookTest, PanelsPlayAndShowTheirText) {
             EXPECT_FALSE(text.empty() || text.starts_with("Solution")) << sku << " " << text;
             panel->PlaySolutionAnimation();
             Run(2.5);
-            if (const char* folder = std::getenv("WIMBLY_SHOT_DIR")) {
-                const std::string png = display->Capture(world->Draw(), 960);
-                std::ofstream(std::filesystem::path(folder) /
-                                  (std::string("panel-") + sku + "-" + language + ".png"),
-                              std::ios::binary)
-                    << png;
-            }
+            Keep(std::string("panel-") + sku + "-" + language);
             world->Destroy(root);
             world->Step();
         }
@@ -102,13 +58,7 @@ TEST_F(ChoicePanelsLookTest, StagesLoadAndPrepareInEveryLanguage) {
             ASSERT_NE(stage, nullptr) << sku;
             stage->PrepareView();
             Run(0.5);
-            if (const char* folder = std::getenv("WIMBLY_SHOT_DIR")) {
-                const std::string png = display->Capture(world->Draw(), 960);
-                std::ofstream(std::filesystem::path(folder) /
-                                  (std::string("stage-") + sku + "-" + language + ".png"),
-                              std::ios::binary)
-                    << png;
-            }
+            Keep(std::string("stage-") + sku + "-" + language);
             world->Destroy(play);
             world->Step();
         }

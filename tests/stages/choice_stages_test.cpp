@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../GameData.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
@@ -29,14 +30,7 @@ struct ButtonStageTest : ::testing::Test {
     Stage032* stage = nullptr;
 
     void SetUp() override {
-        const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
-        for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string name =
-                fs::relative(entry.path(), pictures).replace_extension().generic_string();
-            t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64,
-                                                                                             64};
-        }
+        testing::KnowBuiltPictures(t.display);
         ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
         Localization::SetCurrent(&texts);
         templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "../GameData.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Object.h"
 #include "engine/PlayHooks.h"
@@ -162,13 +163,7 @@ TEST_F(StagePlay, Stage078BoxWarningGoesAfterItsEntranceAndFourTurns) {
 TEST(FingersAndTiltPanels, LoadAndSayTheirSolutionInEveryLanguage) {
     namespace fs = std::filesystem;
     testing::TestWorld t;
-    const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
-    for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name =
-            fs::relative(entry.path(), pictures).replace_extension().generic_string();
-        t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64, 64};
-    }
+    testing::KnowBuiltPictures(t.display);
     Localization texts;
     ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
     Localization::SetCurrent(&texts);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../GameData.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
@@ -136,13 +137,7 @@ TEST_F(BalloonTest, TheDelayedPassGoesWithTheStage) {
 TEST(TiltTapBulbBalloonTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
     namespace fs = std::filesystem;
     TestWorld t;
-    const fs::path pictures = fs::path(WIMBLY_BUILD_ASSET_DIR) / "pictures";
-    for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name =
-            fs::relative(entry.path(), pictures).replace_extension().generic_string();
-        t.display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64, 64};
-    }
+    testing::KnowBuiltPictures(t.display);
     Localization texts;
     ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
     Localization::SetCurrent(&texts);

@@ -2,7 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "../game/LookRig.h"
+#include "../LookRig.h"
 
 #include <cstdlib>
 #include <fstream>

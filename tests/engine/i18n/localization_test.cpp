@@ -160,12 +160,8 @@ TEST(LocalizationFormat, CurrentIsTheInstalledInstance) {
 
 // Every shipped term in every language: the texts authors add must pass Check.
 TEST(Localization, ShippedTextsAreComplete) {
-    const std::filesystem::path assets = WIMBLY_ASSET_DIR;
-    if (!std::filesystem::is_directory(assets / "texts" / "en-US")) {
-        GTEST_SKIP() << "no texts shipped yet";
-    }
     Localization texts;
-    EXPECT_TRUE(texts.Load(assets));
+    EXPECT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
     EXPECT_EQ(texts.Check(), std::vector<std::string>());
 }
 

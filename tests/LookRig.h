@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../engine/FakePlatform.h"
+#include "GameData.h"
+#include "engine/FakePlatform.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/i18n/Localization.h"
@@ -20,10 +21,9 @@
 
 namespace wimbly::testing {
 
-// A world on the real offscreen display, with the shipped texts and templates, a player record of
-// the whole order table, a game manager and the screen registry: for tests that look at screens,
-// stages and panels as drawn. Set WIMBLY_SHOT_DIR to keep the pictures.
-class LookRig : public ::testing::Test {
+// A world on the real offscreen display with the shipped texts and templates, for tests that look
+// at what is drawn. Set WIMBLY_SHOT_DIR to keep the pictures.
+class LookWorld : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
     void SetUp() override {
@@ -34,32 +34,27 @@ protected:
         ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
         Localization::SetCurrent(&texts);
         templates = std::make_unique<Templates>(*world, WIMBLY_BUILD_ASSET_DIR);
-        for (const auto& row : StageData::Table().StagesSetting) {
-            GameDb::Stage stage;
-            stage.order = row.order;
-            stage.sku = row.sku;
-            db.stages.push_back(stage);
-        }
-        GameDb::instance = &db;
-        game = &world->Create("GameMgr").Add<GameMgr>();
-        screens = &world->Create("SceneMgr").Add<SceneMgr>();
     }
     void TearDown() override {
-        GameDb::instance = nullptr;
         templates.reset();
         world.reset();
         Localization::SetCurrent(nullptr);
     }
+    // The next frame as a surface, kept as `name`.png when asked.
     SDL_Surface* Capture(const std::string& name) {
         world->Step();
         const std::string png = display->Capture(world->Draw(), 960);
-        if (const char* folder = std::getenv("WIMBLY_SHOT_DIR"))
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary) << png;
+        Keep(name, png);
         SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1);
         SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
         return surface;
     }
+    // Keeps the frame as it stands as `name`.png when asked; draws nothing otherwise.
+    void Keep(const std::string& name) {
+        if (std::getenv("WIMBLY_SHOT_DIR")) Keep(name, display->Capture(world->Draw(), 960));
+    }
+    // The colour at a canvas point (origin at the centre, 2272 units high).
     static Color At(SDL_Surface* surface, Vec2 canvas) {
         const Vec2 screen = canvas * (1920.f / 2272.f) + Vec2(540, 960);
         const int x = int(screen.x / 1080 * float(surface->w));
@@ -82,6 +77,35 @@ protected:
     std::unique_ptr<World> world;
     Localization texts;
     std::unique_ptr<Templates> templates;
+
+private:
+    static void Keep(const std::string& name, const std::string& png) {
+        if (const char* folder = std::getenv("WIMBLY_SHOT_DIR"))
+            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary) << png;
+    }
+};
+
+// The same with a game manager, the screen registry and a player record, by default of the whole
+// order table: for tests that look at screens, stages and panels as the game shows them.
+class LookRig : public LookWorld {
+protected:
+    void SetUp() override {
+        LookWorld::SetUp();
+        if (HasFatalFailure()) return;
+        if (withOrderTable) {
+            AddOrderTable(db);
+        }
+        GameDb::instance = &db;
+        game = &world->Create("GameMgr").Add<GameMgr>();
+        screens = &world->Create("SceneMgr").Add<SceneMgr>();
+    }
+    void TearDown() override {
+        GameDb::instance = nullptr;
+        LookWorld::TearDown();
+    }
+
+    // Cleared before SetUp for a fresh player's empty record.
+    bool withOrderTable = true;
     GameDb db;
     GameMgr* game = nullptr;
     SceneMgr* screens = nullptr;

@@ -3,9 +3,13 @@
 #include <filesystem>
 #include <string>
 
-#include "../engine/FakePlatform.h"
+#include "engine/FakePlatform.h"
+#include "game/GameDb.h"
+#include "game/StageData.h"
 
 namespace wimbly::testing {
+
+// What tests of the game take from the shipped data.
 
 // Lets a stand-in display know every picture the build gathered, as the real one would.
 inline void KnowBuiltPictures(FakeDisplay& display) {
@@ -16,6 +20,16 @@ inline void KnowBuiltPictures(FakeDisplay& display) {
         const std::string name =
             fs::relative(entry.path(), pictures).replace_extension().generic_string();
         display.pictures[name.starts_with("set/") ? "set:" + name.substr(4) : name] = {64, 64};
+    }
+}
+
+// Gives a player record a fresh entry for every row of the order table.
+inline void AddOrderTable(GameDb& db) {
+    for (const auto& row : StageData::Table().StagesSetting) {
+        GameDb::Stage stage;
+        stage.order = row.order;
+        stage.sku = row.sku;
+        db.stages.push_back(stage);
     }
 }
 
