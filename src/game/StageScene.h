@@ -76,6 +76,7 @@ public:
     void OnSolutionVideoComplete() { PeelOffClueOrSolution("Solution"); }
     void OnSolutionRemindCloseBtnClick();
     void OnBonusRemindBoxImagePointerDown();
+    void ShowPreviousSolutionTrainingGroup();
     void OnPreviousSolutionTrainingOkBtnClick();
     bool isCurStageShowPrize() const;
 
@@ -150,10 +151,14 @@ public:
     Routine BonusRemindAnimation();
     Routine WaitForFrameToClickDailyBonusBtn();
     Routine UpdateChecker();
+    Routine PreviousSolutionTrainingOpenAnimation();
     Routine PreviousSolutionTrainingCloseAnimation();
     Routine ShowSelectStageMessageAnimation();
     Routine ShowTestFriendsModeHintAnimation();
     Routine SpendCoinAnmation(int coins);
+    Routine ShowPassedTimeTagAnimation(float passedTime);
+    Routine ChangeToNextMinAnimation(float timeSpan);
+    Routine PopupHalloweenTagImage();
 
 private:
     void InstantiateStage(const std::string& sku);

@@ -421,9 +421,45 @@ Routine StageScene::WaitForFrameToClickDailyBonusBtn() {
     co_await EndOfFrame();
 }
 
-// ---- The previous-solution training card: its OK button and the back key close it ----
+// ---- The previous-solution training (kept for a later version) ----
+
+void StageScene::ShowPreviousSolutionTrainingGroup() {
+    GameMgr* game = Game();
+    GameDb* db = Record();
+    BaseStage* stage = CurStage();
+    if (!game || !db || !stage || stage->IsGameOver() || game->CurStageNum < 5) return;
+    const GameDb::Stage* record = StageAt(game->CurStageNum);
+    if (!record || std::atoi(record->sku.c_str()) != stage->StageNum()) return;
+    if (db->hasShownPrevSolutionTraining) return;
+    RestartRoutine(&StageScene::PreviousSolutionTrainingOpenAnimation);
+    db->hasShownPrevSolutionTraining = true;
+    db->SaveDb();
+}
+
+Routine StageScene::PreviousSolutionTrainingOpenAnimation() {
+    Object* group = PreviousSolutionTrainingGroup.Get();
+    Object* card = ChildOf(group, 1);
+    Object* button = PreviousSolutionTrainingPauseBtnImage.Get();
+    if (!group || !card) co_return;
+    const Color dark = Rgba(55, 55, 55), light = Rgba(255, 255, 255);
+    SetColor(button, dark);
+    group->SetActive(true);
+    card->SetLocalPosition(Vec2(0, 2000));
+    Smooth(MoveAnchoredY(*card, 0, 0.5f));
+    co_await Seconds(0.5f);
+    for (;;) {
+        for (int i = 0; i < 2; ++i) {
+            SetColor(button, light);
+            co_await Seconds(0.15f);
+            SetColor(button, dark);
+            co_await Seconds(0.15f);
+        }
+        co_await Seconds(3.f);
+    }
+}
 
 void StageScene::OnPreviousSolutionTrainingOkBtnClick() {
+    StopRoutine(&StageScene::PreviousSolutionTrainingOpenAnimation);
     StopRoutine(&StageScene::PreviousSolutionTrainingCloseAnimation);
     RestartRoutine(&StageScene::PreviousSolutionTrainingCloseAnimation);
 }

@@ -1,5 +1,7 @@
-// The play screen's test-friends mode, play-time limit alerts and developer tools.
+// The play screen's test-friends mode, play-time limit alerts, developer tools and the overlays
+// kept for later versions (passed-time tag, minute change, seasonal tag).
 
+#include <algorithm>
 #include <array>
 
 #include "base/Log.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/ZuDatastore.h"
 #include "framework/ZuGameKey.h"
+#include "framework/ZuGameUtil.h"
 #include "framework/ZuKey.h"
 #include "game/GameMgr.h"
 #include "game/StageScene.h"
@@ -18,6 +21,10 @@ namespace wimbly {
 using namespace stage_scene;
 
 namespace {
+
+Tween Smooth(Tween tween) {
+    return tween.SetEase(Ease::InOutSine);
+}
 
 void SetAlpha(Object* object, float alpha) {
     if (auto* graphic = object ? object->Get<Graphic>() : nullptr) graphic->SetAlpha(alpha);
@@ -280,6 +287,143 @@ void StageScene::ShowStageRepeatedAlertWithCondition() {
                       db->SaveDb();
                   }
               });
+}
+
+// ---- Overlays kept for later versions ----
+
+Routine StageScene::ShowPassedTimeTagAnimation(float passedTime) {
+    Object* tag = PassedTimeTagImage.Get();
+    Object* text = tag ? tag->Find("Passed Time Text") : nullptr;
+    Object* clock = tag ? tag->Find("Alarm Clock Group") : nullptr;
+    Object* marks = tag ? tag->Find("Exclamation Mark Group") : nullptr;
+    if (!text || !clock || !marks) co_return;
+    Object* excite = marks->Find("Excitation Text");
+    Object* excite2 = marks->Find("Excitation 02 Text");
+    Object* sign = marks->Find("Exclamation Mark Sign Image");
+    tag->SetActive(true);
+    tag->SetLocalPosition(Vec2(0, 1236));
+    SetText(text, FormatTerm("Stage_PassedTimeTagText", int(passedTime) / 60));
+    Smooth(MoveLocal(*tag, Vec3(0, 1118, 0), 0.5f));
+    co_await Seconds(0.5f);
+    for (int i = 0; i < 10; ++i) {
+        Smooth(RotateTo(*clock, i % 2 == 0 ? 15 : 0, 0.05f));
+        co_await Seconds(0.05f);
+    }
+    co_await Seconds(2.5f);
+    Smooth(MoveLocal(*text, Vec3(-1285, text->LocalPosition().y, 0), 0.1f));
+    Smooth(MoveLocal(*clock, Vec3(-1748, clock->LocalPosition().y, 0), 0.1f));
+    co_await Seconds(0.1f);
+    float hold = 2;
+    if (GetWorld().RandomRange(0, 100) <= 50) {
+        Show(excite, true);
+        SetText(excite, Term("Stage_ReminderString" + std::to_string(GetWorld().RandomRange(1, 9)) +
+                             "Text"));
+        Show(excite2, false);
+        Show(sign, true);
+        hold = 1.5f;
+    } else {
+        GameDb* db = Record();
+        Show(excite2, true);
+        SetText(excite2, FormatTerm("Stage_ReminderTimeString" +
+                                        std::to_string(GetWorld().RandomRange(1, 6)) + "Text",
+                                    db ? db->totalTimeLimitMinutes : 0));
+        Show(excite, false);
+        Show(sign, false);
+    }
+    marks->SetActive(true);
+    Smooth(MoveLocal(*marks, Vec3(0, marks->LocalPosition().y, 0), 0.1f));
+    co_await Seconds(0.1f + hold);
+    Smooth(MoveLocal(*tag, Vec3(0, 1236, 0), 0.1f));
+    co_await Seconds(0.1f);
+    tag->SetActive(false);
+    clock->SetRotation(0);
+    marks->SetLocalPosition(Vec2(1491.5f, 0));
+    marks->SetActive(false);
+    text->SetLocalPosition(Vec2(112, 0));
+    clock->SetLocalPosition(Vec2(-351, 0));
+    co_await Seconds(1.f);
+    GameMgr* game = Game();
+    GameDb* db = Record();
+    if (game && db) {
+        const float now =
+            db->gameTimeInSecond + float(GetWorld().GameTime()) - game->TimerStartTime;
+        StartRoutine(&StageScene::ChangeToNextMinAnimation, now);
+        ++db->currentPassTimeIntervalsIndex;
+    }
+    IsShowPassedTimeTag = false;
+}
+
+Routine StageScene::ChangeToNextMinAnimation(float timeSpan) {
+    Object* panel = TimePanel.Get();
+    Object* now = TimeText.Get();
+    Object* next = NextTimeText.Get();
+    if (!panel || !now || !next) co_return;
+    KillTweens(*panel);
+    KillTweens(*now);
+    KillTweens(*next);
+    SetColor(panel, ZuGameUtil::HexToColor("FFB606FF").value_or(palette::orange));
+    now->SetLocalPosition(Vec3(0, 15.9f, 0));
+    now->SetActive(true);
+    next->SetLocalPosition(Vec3(0, -190, 0));
+    next->SetActive(false);
+    now->SetRotation(0);
+    next->SetRotation(0);
+    const int minutes = int(timeSpan) / 60;
+    // Angles and times of the wobble: a tip, three swings each way, and back.
+    static const std::pair<float, float> kWobble[] = {{10, 0.05f}, {-10, 0.1f}, {10, 0.1f},
+                                                      {-10, 0.1f}, {10, 0.1f},  {-10, 0.1f},
+                                                      {10, 0.1f},  {0, 0.05f}};
+    if (timeSpan >= 59) {
+        SetText(now, timeSpan >= 119 ? std::to_string(minutes) : "0");
+        SetText(next, timeSpan >= 119 ? std::to_string(minutes + 1) : "1");
+        co_await NextFrame();
+        next->SetActive(true);
+        Smooth(MoveLocal(*now, Vec3(0, 190, 0), 1));
+        Smooth(MoveLocal(*next, Vec3(0, 15.9f, 0), 1));
+        co_await Seconds(1.3f);
+        for (auto [angle, seconds] : kWobble) {
+            RotateTo(*next, angle, seconds);
+            co_await Seconds(seconds);
+        }
+        co_await Seconds(2.f);
+    } else {
+        SetText(now, std::to_string(minutes));
+        SetText(next, std::to_string(minutes));
+        co_await Seconds(0.5f);
+        for (auto [angle, seconds] : kWobble) {
+            RotateTo(*now, angle, seconds);
+            co_await Seconds(seconds);
+        }
+    }
+    now->SetRotation(0);
+    next->SetRotation(0);
+    co_await Seconds(1.f);
+    if (auto* label = next->Get<Text>()) SetText(now, label->GetText());
+    now->SetLocalPosition(Vec3(0, 15.9f, 0));
+    now->SetActive(true);
+    next->SetActive(false);
+    co_await Seconds(2.f);
+    SetColor(panel, ZuGameUtil::HexToColor("D9D9D9FF").value_or(palette::grey));
+    co_await Seconds(3.f);
+    IsSecondsNow = true;
+}
+
+Routine StageScene::PopupHalloweenTagImage() {
+    GameMgr* game = Game();
+    const GameDb::Stage* record = game ? StageAt(game->CurStageNum) : nullptr;
+    Object* tag = HalloweenTagImage.Get();
+    static const std::array<const char*, 8> kSeasonal = {"114", "112", "117", "111",
+                                                         "116", "110", "108", "105"};
+    if (!record || !tag ||
+        std::find(kSeasonal.begin(), kSeasonal.end(), record->sku) == kSeasonal.end())
+        co_return;
+    tag->SetActive(true);
+    tag->SetAnchoredPosition(Vec2(0, 100));
+    Smooth(MoveAnchoredY(*tag, -100, 0.25f));
+    co_await Seconds(3.f);
+    Smooth(MoveAnchoredY(*tag, 100, 0.25f));
+    co_await Seconds(0.25f);
+    tag->SetActive(false);
 }
 
 }  // namespace wimbly
