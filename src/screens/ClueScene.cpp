@@ -1,5 +1,6 @@
 #include "screens/ClueScene.h"
 
+#include "base/Log.h"
 #include "engine/Binder.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
@@ -69,6 +70,7 @@ void ClueScene::PrepareView() {
     ClueImage->SetActive(false);
     const std::string sku = PlayedSku();
     ClueText->SetText(ClueOf(sku));
+    log::Info("TextData :{}", sku);
     BackgroungImage->SetColor(Color(0, 0, 0, 0));
     BackgroungImage->GetObject().SetActive(true);
     IsShowLockImage();
@@ -161,18 +163,22 @@ void ClueScene::OnRevealBtnDown() {
     GameDb* db = Db();
     const int price = mgr ? mgr->ClueCostCoin() : 0;
     if (price <= 0) {
+        log::Info("Entered--------4");
         StartRoutine(&ClueScene::RevealOpenHandAnimation);
         // Written with the next save of the record.
         if (GameDb::Stage* record = PlayedRecord()) record->hasUsedClue = true;
     } else {
+        log::Info("Entered--------1");
         if (db && db->numOfClueRemain > 0) {
             ShowTicketRevealAlert();
             return;
         }
         if (!db || db->TotalCoins() < price) {
+            log::Info("Entered--------3");
             NoCoinsObj->Play();
             return;
         }
+        log::Info("Entered--------2");
         StartRoutine(&ClueScene::RevealOpenHandAnimation);
         BuyClueWithCoinsData();
     }

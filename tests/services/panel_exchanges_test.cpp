@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "../../tools/server/StandInServer.h"
 #include "../GameData.h"
@@ -165,10 +167,18 @@ TEST(ZuCloudData, ValuesGoAndComeBackUnderTheProductsNames) {
     cloud.GetMultipleUserData({}, onValue, onFail);
     ASSERT_TRUE(rig.StepUntil([&] { return got.size() + failed.size() == 4; }));
     ASSERT_EQ(got.size(), 3u);
-    EXPECT_EQ(got[0], "line\none \"quoted\"");
-    EXPECT_NE(got[1].find("\"fail_key\":[ \"wimble:key4\", \"wimble:key3\" ]"), std::string::npos)
-        << got[1];
-    EXPECT_NE(got[2].find("\"fail_key\":[  ]"), std::string::npos) << got[2];
+    // The requests run side by side, so their answers come in any order: one of each.
+    const auto once = [&](const std::function<bool(const std::string&)>& match) {
+        return std::count_if(got.begin(), got.end(), match) == 1;
+    };
+    EXPECT_TRUE(once([](const std::string& value) { return value == "line\none \"quoted\""; }))
+        << ::testing::PrintToString(got);
+    EXPECT_TRUE(once([](const std::string& value) {
+        return value.find("\"fail_key\":[ \"wimble:key4\", \"wimble:key3\" ]") != std::string::npos;
+    })) << ::testing::PrintToString(got);
+    EXPECT_TRUE(once([](const std::string& value) {
+        return value.find("\"fail_key\":[  ]") != std::string::npos;
+    })) << ::testing::PrintToString(got);
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_NE(failed[0].find("ZuServer not ready."), std::string::npos);
 
