@@ -144,8 +144,10 @@ int main(int argc, char** argv) {
                     running = app.Step();
                     next += World::kFrameSeconds;
                 }
+                // Sleep the whole wait: SDL_Delay counts whole milliseconds, and the loop would
+                // spin through the rest of every frame polling the window.
                 const double wait = next - now();
-                if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+                if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
             }
         }
     }

@@ -40,6 +40,8 @@ public:
         Settings settings;
         uint32_t seed = 1;
         double expectSeconds = 5;  // how long an expect waits for its condition
+        // Above 0: every changed frame is drawn offscreen at this height, as in a window.
+        int drawHeight = 0;
         std::function<void(const std::string&)> print;  // what dump prints; stdout when empty
     };
 
@@ -74,6 +76,7 @@ public:
     App& GetApp() { return *app_; }
     World& GetWorld() { return app_->GetWorld(); }
     HeadlessDevice& Device() { return *device_; }
+    SdlDisplay& Display() { return *display_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     double Now() const;
 
