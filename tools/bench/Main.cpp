@@ -1,5 +1,5 @@
 // wimbly-bench: the display and stage benchmarks (Google Benchmark's own options apply), or
-//   wimbly-bench --rounds N   play every stage's script N times in one game, memory per round
+//   wimbly-bench --rounds N   play every stage's script N times in one process, memory per round
 //   wimbly-bench --still [SKU]  how many frames each stage changes while nobody touches it
 
 #include <benchmark/benchmark.h>

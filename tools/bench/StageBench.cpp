@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -26,11 +28,12 @@ namespace {
 
 constexpr int kDrawHeight = 960;
 
-std::unique_ptr<play::Player> StartGame(const std::filesystem::path& assets) {
+std::unique_ptr<play::Player> StartGame(const std::filesystem::path& assets,
+                                        const std::string& stage) {
     play::Player::Setup setup;
     setup.assetFolder = assets;
     setup.firstScene = kFirstScene;
-    setup.stage = StageData::Table().StagesSetting.front().sku;
+    setup.stage = stage;
     setup.drawHeight = kDrawHeight;
     setup.print = [](const std::string&) {};
     auto player = std::make_unique<play::Player>(std::move(setup));
@@ -69,7 +72,7 @@ void RegisterStageBenchmarks(const std::filesystem::path& assets) {
         benchmark::RegisterBenchmark(("OpenAndDrawStage/" + row.sku).c_str(),
                                      [sku = row.sku](benchmark::State& state) {
                                          static std::unique_ptr<play::Player> player;
-                                         if (!player) player = StartGame(gAssets);
+                                         if (!player) player = StartGame(gAssets, sku);
                                          if (!player) {
                                              state.SkipWithError("the game does not start");
                                              return;
@@ -82,31 +85,49 @@ void RegisterStageBenchmarks(const std::filesystem::path& assets) {
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.2);
     }
+    // One frame of a stage that nobody touches and that shows no motion: what the game costs
+    // while it waits for a touch.
+    benchmark::RegisterBenchmark("StillFrame/0001", [](benchmark::State& state) {
+        auto player = StartGame(gAssets, "0001");
+        if (!player) {
+            state.SkipWithError("the game does not start");
+            return;
+        }
+        player->Step(240);
+        for (auto _ : state) player->Step(1);
+    })->Unit(benchmark::kMicrosecond);
 }
 
 int PlayRounds(const std::filesystem::path& assets, const std::filesystem::path& scripts,
                int rounds) {
-    auto player = StartGame(assets);
-    if (!player) return 1;
-    std::printf("after start: %ld KiB resident\n", ResidentKib());
     int failures = 0;
     for (int round = 1; round <= rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         for (const auto& row : StageData::Table().StagesSetting) {
+            // Each play starts the game afresh on the stage, as its script expects; what one
+            // play leaves behind in the process shows as growth from round to round.
+            play::Player::Setup setup;
+            setup.assetFolder = assets;
+            setup.firstScene = kFirstScene;
+            setup.stage = row.sku;
+            setup.drawHeight = kDrawHeight;
+            setup.print = [](const std::string&) {};
+            play::Player player(std::move(setup));
             std::string error;
             auto script = play::Script::Load(scripts / (row.sku + ".play"), &error);
-            if (script && Open(row.sku)) {
-                player->Step(1);
-                if (player->Run(*script, &error)) continue;
-            }
+            if (script && player.Start(&error) && player.Run(*script, &error)) continue;
             ++failures;
-            std::fprintf(stderr, "round %d, stage %s: %s\n", round, row.sku.c_str(), error.c_str());
+            std::fprintf(stderr, "round %d, stage %s: %s\n", round, row.sku.c_str(),
+                         error.c_str());
         }
-        // What the game lets go of between stages, as it does when a stage closes.
-        player->GetApp().GetPlatform().display.ReleaseUnused();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("round %d: %ld KiB resident (%.1f s)\n", round, ResidentKib(), seconds);
+        // Resident memory also holds what the allocator keeps for reuse; the heap in use tells
+        // a leak from that.
+        const size_t heap = mallinfo2().uordblks / 1024;
+        std::printf("round %d: %ld KiB resident, %zu KiB of heap in use (%.1f s)\n", round,
+                    ResidentKib(), heap, seconds);
+        std::fflush(stdout);
     }
     return failures ? 1 : 0;
 }
@@ -146,7 +167,7 @@ void PrintDifference(const Frame& before, const Frame& after) {
 
 int CountStillFrames(const std::filesystem::path& assets, double settle, double seconds,
                      const std::string& only) {
-    auto player = StartGame(assets);
+    auto player = StartGame(assets, StageData::Table().StagesSetting.front().sku);
     if (!player) return 1;
     World& world = player->GetWorld();
     const int frames = int(seconds * 60);

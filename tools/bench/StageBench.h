@@ -8,7 +8,7 @@ namespace wimbly::bench {
 // One benchmark per stage of the order table: opening it and drawing its first frame.
 void RegisterStageBenchmarks(const std::filesystem::path& assets);
 
-// Plays every stage's script `rounds` times in one game and prints the resident memory after
+// Plays every stage's script `rounds` times in one process and prints the resident memory after
 // each round. 1 if a script failed.
 int PlayRounds(const std::filesystem::path& assets, const std::filesystem::path& scripts,
                int rounds);

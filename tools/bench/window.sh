@@ -5,8 +5,9 @@
 #
 #   tools/bench/window.sh [-r ROUNDS] [-q QUIET_SECONDS] [SKU...]
 #
-# With no skus, the game is measured on its first screen and on stage 0001. Needs Xvfb, the
-# DAMAGE headers (libxdamage-dev) and, for the yardstick, sgt-puzzles.
+# The game is measured on a first start and, played on their own, on the stages given (0001 when
+# none are). Each figure is taken ROUNDS times. Needs Xvfb, xdpyinfo, a C compiler, the DAMAGE
+# headers (libxdamage-dev) and, for the yardstick, sgt-puzzles.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -28,6 +29,8 @@ game=$build/bin/wimbly
 reference=/usr/games/sgt-fifteen
 [[ -x $game ]] || { echo "build the game first: cmake --build build" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb)" >&2; exit 1; }
+[[ -f /usr/include/X11/extensions/Xdamage.h ]] ||
+    { echo "needs the DAMAGE headers (apt-get install libxdamage-dev)" >&2; exit 1; }
 [[ -x $reference ]] || { echo "needs $reference (apt-get install sgt-puzzles)" >&2; exit 1; }
 
 watch=$build/bench/window-watch
@@ -36,10 +39,12 @@ if [[ ! -x $watch || $here/tools/bench/window-watch.c -nt $watch ]]; then
     cc -O2 -Wall -Wextra -o "$watch" "$here/tools/bench/window-watch.c" -lXdamage -lXfixes -lX11
 fi
 
-# A display of its own, so that nothing else draws on it.
+# A display of its own, so that nothing else draws on it. It keeps its state between programs, as
+# a desktop session does (else toolkits that cache a probe of the display on it probe afresh on
+# every start).
 number=$((90 + RANDOM % 400))
 while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; rm -rf "$data"' EXIT
 export DISPLAY=":$number"
@@ -47,8 +52,6 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 data=$(mktemp -d)
 export XDG_DATA_HOME=$data/share XDG_CONFIG_HOME=$data/config
-# No sound card here; the game plays silently either way.
-export SDL_AUDIODRIVER=dummy
 
 measure() {
     local label=$1
