@@ -20,6 +20,7 @@
 #include "game/StageData.h"
 #include "main/Options.h"
 #include "platform/Display.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "play/Player.h"
 #include "play/Script.h"
 
@@ -64,6 +65,24 @@ long ResidentKib() {
 
 std::filesystem::path gAssets;
 
+// One game serves every benchmark: the game's managers are found through the one running app.
+play::Player* SharedGame() {
+    static std::unique_ptr<play::Player> player =
+        StartGame(gAssets, StageData::Table().StagesSetting.front().sku);
+    return player.get();
+}
+
+// Opens the stage and lets it run for `settle` seconds; null if the game does not run.
+play::Player* Settled(benchmark::State& state, const std::string& sku, double settle) {
+    play::Player* player = SharedGame();
+    if (!player || !Open(sku)) {
+        state.SkipWithError("the game does not start");
+        return nullptr;
+    }
+    player->Step(int(settle * 60));
+    return player;
+}
+
 }  // namespace
 
 void RegisterStageBenchmarks(const std::filesystem::path& assets) {
@@ -71,31 +90,29 @@ void RegisterStageBenchmarks(const std::filesystem::path& assets) {
     for (const auto& row : StageData::Table().StagesSetting) {
         benchmark::RegisterBenchmark(("OpenAndDrawStage/" + row.sku).c_str(),
                                      [sku = row.sku](benchmark::State& state) {
-                                         static std::unique_ptr<play::Player> player;
-                                         if (!player) player = StartGame(gAssets, sku);
-                                         if (!player) {
-                                             state.SkipWithError("the game does not start");
-                                             return;
-                                         }
+                                         play::Player* player = Settled(state, sku, 0);
+                                         if (!player) return;
                                          for (auto _ : state) {
                                              Open(sku);
+                                             // Drawn even when it looks as it did when last
+                                             // opened.
+                                             player->Display().Invalidate();
                                              player->Step(1);
                                          }
                                      })
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.2);
     }
-    // One frame of a stage that nobody touches and that shows no motion: what the game costs
-    // while it waits for a touch.
-    benchmark::RegisterBenchmark("StillFrame/0001", [](benchmark::State& state) {
-        auto player = StartGame(gAssets, "0001");
-        if (!player) {
-            state.SkipWithError("the game does not start");
-            return;
-        }
-        player->Step(240);
-        for (auto _ : state) player->Step(1);
-    })->Unit(benchmark::kMicrosecond);
+    // One frame of the stages that move on every frame (see --still), each frame drawn afresh.
+    for (const char* sku : {"004", "008", "00017", "032", "036", "060"}) {
+        benchmark::RegisterBenchmark(("MovingStageFrame/" + std::string(sku)).c_str(),
+                                     [sku](benchmark::State& state) {
+                                         play::Player* player = Settled(state, sku, 4);
+                                         if (!player) return;
+                                         for (auto _ : state) player->Step(1);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 int PlayRounds(const std::filesystem::path& assets, const std::filesystem::path& scripts,
@@ -117,8 +134,7 @@ int PlayRounds(const std::filesystem::path& assets, const std::filesystem::path&
             auto script = play::Script::Load(scripts / (row.sku + ".play"), &error);
             if (script && player.Start(&error) && player.Run(*script, &error)) continue;
             ++failures;
-            std::fprintf(stderr, "round %d, stage %s: %s\n", round, row.sku.c_str(),
-                         error.c_str());
+            std::fprintf(stderr, "round %d, stage %s: %s\n", round, row.sku.c_str(), error.c_str());
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
