@@ -46,7 +46,7 @@ public:
     const std::vector<std::unique_ptr<Object>>& Children() const { return children_; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(int(ChildCount())); }
+    void SetAsLastSibling() { SetSiblingIndex(parent_ ? int(parent_->ChildCount()) : 0); }
     bool IsDescendantOf(const Object& ancestor) const;
     // A child path of names separated by "/", inactive children included. Skips objects that are
     // being destroyed.
@@ -146,6 +146,10 @@ public:
     // The physics layer, from the template.
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
+    // A short label from the template, for handlers shared by several objects that tell them
+    // apart by kind rather than by name.
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
 
 private:
     friend class World;
@@ -167,6 +171,7 @@ private:
     float z_ = 0, rotation_ = 0;
     Vec3 scale_{1};
     int layer_ = 0;
+    std::string tag_;
 };
 
 }  // namespace wimbly

@@ -541,6 +541,7 @@ private:
             int layer = 0;
             return Binder::ParseInto(layer)(text) ? object.SetLayer(layer) : bad();
         }
+        if (key == "tag") return object.SetTag(text);
         if (key == "mask") {
             if (text == "true") object.Add<Mask>();
             return;
@@ -780,7 +781,14 @@ private:
             }
             auto* button = event.object->Get<Button>();
             if (event.kind == "onClick" && button) {
-                button->AddClick([call, argument] { call(nullptr, argument.Get()); });
+                // A button's click has no pointer of its own; its handler still learns which
+                // object was pressed.
+                Ref<Object> source(event.object);
+                button->AddClick([call, argument, source] {
+                    PointerEvent click;
+                    click.pressed = source;
+                    call(&click, argument.Get());
+                });
                 continue;
             }
             auto* trigger = event.object->Get<EventTrigger>();

@@ -14,6 +14,7 @@
 #include "framework/ZuStats.h"
 #include "game/GM.h"
 #include "game/GameMgr.h"
+#include "services/AdsController.h"
 #include "services/ZuAnalyticsServer.h"
 #include "services/ZuBackdoor.h"
 #include "services/ZuCloudData.h"
@@ -46,6 +47,8 @@ void Guarded(Step step) {
 
 void ZuRoot::Awake() {
     Zu::Fill();
+    // Screens ask for ads from the game manager's first step on.
+    AdsController::EnsureInstance(GetWorld());
     if (Zu::Engine) Zu::Engine->InitPlugins();
     if (Zu::EngineRez) Zu::EngineRez->Init();
     if (auto* game = GetWorld().FindComponent<GameMgr>()) game->Init();

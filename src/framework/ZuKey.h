@@ -48,6 +48,8 @@ struct ZuKey {
     static constexpr bool EnableZuCrossSell = true;
     static constexpr bool EnableZuFacebook = true;
     static inline std::string FacebookAppID;  // setting
+    static inline std::string FacebookPageUrl;  // setting: the page the like button opens
+    static inline std::string TwitterPageUrl;   // setting: the account the follow button opens
     static inline const std::string FacebookAppNamespace = "comquillfernwimble";
     static inline std::string AdmobIOSBannerId;  // settings, down to AdmobAndroidVideoId
     static inline std::string AdmobIOSRectangleId;
@@ -57,6 +59,7 @@ struct ZuKey {
     static inline std::string AdmobAndroidRectangleId;
     static inline std::string AdmobAndroidInterstitialId;
     static inline std::string AdmobAndroidVideoId;
+    static inline std::string AdsAppKey;  // setting, the ad network's app key
     static constexpr int InterstitialFailReloadTimeIntervalInSecs = 40;
     static constexpr int VideoFailReloadTimeIntervalInSecs = 40;
     static constexpr bool EnableZuIap = false;
@@ -72,6 +75,15 @@ struct ZuKey {
     static inline std::string ZuGeoipUrl;         // setting
     static inline std::string ZuGeoipUserId;      // setting, a credential
     static inline std::string ZuGeoipLicenseKey;  // setting, a credential
+    // The developer panel's test password, filled in only inside the editor.
+    static inline std::string ZuBackdoorTestPassword;  // setting, a credential
+    // The cloud storage's service account, its RSA key (the XML key-value form), its token
+    // endpoint, its upload address (scheme and host) and the scope the token asks for.
+    static inline std::string ZuGoogleStorageServerAccount;  // setting
+    static inline std::string ZuGoogleStoragePrivateKey;     // setting, a credential
+    static inline std::string ZuGoogleStorageTokenUrl;       // setting
+    static inline std::string ZuGoogleStorageUploadUrl;      // setting
+    static inline std::string ZuGoogleStorageScope;          // setting
     static inline const std::string OptionUpgradeTitle = "New Version Available";
     static inline const std::string OptionUpgradeMessage =
         "A new version is available for download now. Update now for better game experience!";
@@ -97,6 +109,7 @@ struct ZuKey {
     static inline const std::string GooglePlayLinkForAndroidDevice =
         "market://details?id=" + BundleId;
     static inline std::string TaiwanHiringUrl;  // setting
+    static inline std::string PaidEditionAppStoreUrl;  // setting: the paid edition's store page
     static inline const std::string ZuPostprocessFrameworks =
         "AdSupport.framework,StoreKit.framework,CoreTelephony.framework";
     static inline const std::string ZuPostprocessLibs;

@@ -28,7 +28,10 @@
 #include "game/SceneMgr.h"
 #include "game/StageData.h"
 #include "game/StageScene.h"
+#include "screens/FreeCoinScene.h"
+#include "screens/LikeScene.h"
 #include "screens/TotalCoinScene.h"
+#include "services/AdsController.h"
 #include "services/ZuAnalyticServerRez.h"
 
 namespace wimbly {
@@ -216,6 +219,7 @@ void GameMgr::GoToHomeScene() {
     if (StageScene* stage = Stage()) stage->PrepareStageView();
     PopupTotalCoinScene(BlurCamera());
     UnloadResources();
+    if (AdsController* ads = AdsController::instance.Get()) ads->showBanner();
 }
 
 void GameMgr::GoToShopScene() {
@@ -247,17 +251,25 @@ void GameMgr::GoToIntroScene() {
     if (!shown) Play();
 }
 
-// The free-coins page reads whether it returns home and whether to show its coins-missing banner
-// itself when it is built; until then these only show and close it.
-void GameMgr::GoToFreeCoinScene(bool) {
+void GameMgr::GoToFreeCoinScene(bool noCoins) {
     LogScreen("FreeCoin");
-    GoTo("FreeCoinScene", BlurCamera());
-    PopupTotalCoinScene(BlurCamera());
+    OpenFreeCoinScene(GoTo("FreeCoinScene", BlurCamera()), true, noCoins);
 }
 
-void GameMgr::PopUpFreeCoinScene(bool) {
+void GameMgr::PopUpFreeCoinScene(bool noCoins) {
     LogScreen("FreeCoin");
-    Show("FreeCoinScene", BlurCamera());
+    OpenFreeCoinScene(Show("FreeCoinScene", BlurCamera()), false, noCoins);
+}
+
+void GameMgr::OpenFreeCoinScene(BaseScene* scene, bool goBackToHome, bool noCoins) {
+    if (auto* page = dynamic_cast<FreeCoinScene*>(scene)) {
+        page->goBackToHome = goBackToHome;
+        if (noCoins) {
+            page->ShowNoCoinsImage();
+        } else if (page->NoCoinBgImage) {
+            page->NoCoinBgImage->SetActive(false);
+        }
+    }
     PopupTotalCoinScene(BlurCamera());
 }
 
@@ -324,8 +336,9 @@ void GameMgr::ClosePresenceScene() {
     Close("PresenceScene");
 }
 
-// The like page takes the stage's number when it is built; until then this only shows it.
-void GameMgr::PopUpLikeScene(int) {
+void GameMgr::PopUpLikeScene(int stageNum) {
+    SceneMgr* scenes = Scenes();
+    if (auto* like = scenes ? scenes->GetScene<LikeScene>() : nullptr) like->stageNum = stageNum;
     Show("LikeScene", MainCamera());
 }
 

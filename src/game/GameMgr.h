@@ -158,6 +158,7 @@ private:
     BaseScene* Show(const std::string& screen, Camera* camera);
     BaseScene* GoTo(const std::string& screen, Camera* camera);
     void Close(const std::string& screen);
+    void OpenFreeCoinScene(BaseScene* scene, bool goBackToHome, bool noCoins);
     void PlaySfx(const std::string& clip);
     void RegisterPlayProbes();
     Routine Unload();

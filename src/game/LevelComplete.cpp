@@ -8,6 +8,7 @@
 #include "framework/ZuAudioMgr.h"
 #include "game/Audios.h"
 #include "game/Between.h"
+#include "services/AdsController.h"
 
 namespace wimbly {
 
@@ -49,13 +50,17 @@ void LevelComplete::nextLvl() {
     if (leaving_) return;
     leaving_ = true;
     EndCheer();
-    if (GameMgr* game = GM::GameMgr()) game->GotonextScene();
+    GameMgr* game = GM::GameMgr();
+    if (AdsController* ads = AdsController::instance.Get(); ads && game && game->CurStageNum >= 6)
+        ads->ShowInterstitial();
+    if (game) game->GotonextScene();
 }
 
 void LevelComplete::OnBackBtnClick() {
     if (leaving_) return;
     leaving_ = true;
     EndCheer();
+    if (AdsController* ads = AdsController::instance.Get()) ads->ShowInterstitial();
     if (GameMgr* game = GM::GameMgr()) game->GoToHomeScene();
 }
 
@@ -70,9 +75,12 @@ void LevelCompleteAnim::Bind(Binder& b) {
 
 void LevelCompleteAnim::OnEnable() {
     RestartRoutine(&LevelCompleteAnim::wait);
+    if (AdsController* ads = AdsController::instance.Get()) ads->hideBanner();
 }
 
-void LevelCompleteAnim::OnDisable() {}
+void LevelCompleteAnim::OnDisable() {
+    if (AdsController* ads = AdsController::instance.Get()) ads->showBanner();
+}
 
 Routine LevelCompleteAnim::wait() {
     if (ribbon) {

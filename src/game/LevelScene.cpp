@@ -6,6 +6,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "game/Between.h"
+#include "services/AdsController.h"
 
 namespace wimbly {
 
@@ -31,6 +32,7 @@ void LevelScene::RefreshCoinText() {
 }
 
 void LevelScene::OnBackBtnClick() {
+    if (AdsController* ads = AdsController::instance.Get()) ads->ShowInterstitial();
     if (GameMgr* game = GM::GameMgr()) game->GoToHomeScene();
 }
 

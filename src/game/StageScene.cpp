@@ -17,6 +17,7 @@
 #include "game/GameMgr.h"
 #include "game/StageData.h"
 #include "game/StageSceneParts.h"
+#include "services/AdsController.h"
 
 namespace wimbly {
 
@@ -394,6 +395,7 @@ void StageScene::HideRabbit() {
 // ---- Buttons ----
 
 void StageScene::OnHomeBtnClick() {
+    if (AdsController* ads = AdsController::instance.Get()) ads->ShowInterstitial();
     if (GameMgr* game = Game()) game->GoToHomeScene();
 }
 

@@ -33,8 +33,7 @@ public:
             hand_ = HandENImage;
             ENGroup->SetActive(true);
         }
-        return "Since you overtook the     person, you will be the 2nd person. Tap 2nd in the "
-               "question itself.";
+        return Term("Solution083_SolutionText");
     }
     void PlaySolutionAnimation() override {
         Group->SetActive(true);

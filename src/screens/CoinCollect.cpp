@@ -19,16 +19,20 @@ void CoinCollect::Aim() {
     body->SetVelocity((kTarget - at) / kSteering);
 }
 
+// Runs until the coin is destroyed: a coin that is told to fly only later starts then.
 Routine CoinCollect::CoinCollectAnimation() {
     co_await Seconds(0.5f);
-    if (!IsShowFly) co_return;
-    // The box kept the coins of a burst apart while they fell; in flight they pass through each
-    // other.
-    if (auto* box = GetObject().Get<BoxCollider>()) box->SetEnabled(false);
-    co_await Seconds(GetWorld().RandomRange(0.01f, 0.36f));
     for (;;) {
+        if (!IsShowFly) {
+            co_await Seconds(0.1f);
+            continue;
+        }
+        // The box kept the coins of a burst apart while they fell; in flight they pass through
+        // each other.
+        if (auto* box = GetObject().Get<BoxCollider>()) box->SetEnabled(false);
+        co_await Seconds(GetWorld().RandomRange(0.01f, 0.36f));
         Aim();
-        co_await Seconds(0.1f + GetWorld().RandomRange(0.01f, 0.36f));
+        co_await Seconds(0.1f);
     }
 }
 

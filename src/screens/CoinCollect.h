@@ -6,10 +6,10 @@
 
 namespace wimbly {
 
-// One coin of a burst. Once started it lies still for half a second, and then, when it is a
-// flying coin, drops its box collider and is steered by its body towards the coin counter in the
-// top right corner, re-aimed every tenth of a second or so, so that a burst arrives as a stream
-// rather than a block.
+// One coin of a burst. It lies still for half a second; from the time it is told to fly it
+// drops its box collider and is steered by its body towards the coin counter in the top right
+// corner, re-aimed after every short pause, so that a burst arrives as a stream rather than a
+// block.
 class CoinCollect : public Component {
 public:
     // Where the coins fly to, in the units of the coin's parent.

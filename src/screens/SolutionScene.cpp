@@ -118,6 +118,9 @@ void SolutionScene::LoadPanel(const std::string& sku) {
     }
     m_currentStagePanel = panel;
     auto* contract = CurrentPanel();
+    Object& text = SolutionText->GetObject();
+    if (!solutionTextHome_) solutionTextHome_ = text.LocalPosition();
+    text.SetLocalPosition(*solutionTextHome_);
     if (contract) contract->SetSolutionTextPosition();
     if (panel) {
         panel->SetScale(1);

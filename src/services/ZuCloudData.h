@@ -1,22 +1,90 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "base/Color.h"
-#include "engine/Event.h"
+#include "engine/Routine.h"
 #include "framework/Singleton.h"
 
 namespace wimbly {
 
-// Stands in until the service is built: it takes its calls and does nothing.
+using ZuCloudDataReceiveDataDelegate = std::function<void(const std::string& value)>;
+using ZuCloudDataFailToReceiveDelegate = std::function<void(const std::string& error)>;
+
+// The JSON texts that the many-key requests send, written as the server reads them.
+struct Util {
+    // "[]" for none; else [ "a", "b" ].
+    static std::string ToJson(const std::vector<std::string>& list);
+    // "[]" for none; else [ {"key":"k", "value":"v"}, ... ] in the map's order.
+    static std::string ToJson(const std::map<std::string, std::string>& map);
+    // A string in double quotes with backslash, quote and the usual control escapes.
+    static std::string Quote(std::string_view text);
+};
+
+// One request of the cloud-data service: one form POST on an object of its own, which hands the
+// reply to its callbacks and is then destroyed.
+class ZuCloudDataRequest : public Component {
+public:
+    static constexpr size_t kMaxValueCharacters = 1000000;
+    static constexpr float kRequestTimeoutSeconds = 20;
+    static inline int idx = 0;
+
+    std::string Key, Value, JsonStr, ServerApiPath, ServerApiKey;
+    ZuCloudDataReceiveDataDelegate OnReceiveData;
+    ZuCloudDataFailToReceiveDelegate OnFailToReceiveData;
+
+    static ZuCloudDataRequest* CreateRequest(ZuCloudDataReceiveDataDelegate onReceiveData,
+                                             ZuCloudDataFailToReceiveDelegate onFailToReceiveData);
+    static ZuCloudDataRequest* CreateRequest(const std::string& key, const std::string& value,
+                                             ZuCloudDataReceiveDataDelegate onReceiveData,
+                                             ZuCloudDataFailToReceiveDelegate onFailToReceiveData);
+    static ZuCloudDataRequest* CreateRequest(const std::string& jsonStr,
+                                             ZuCloudDataReceiveDataDelegate onReceiveData,
+                                             ZuCloudDataFailToReceiveDelegate onFailToReceiveData);
+
+    void PutData();
+    void PutMultipleData();
+    void GetData();
+    void GetMultipleData();
+    Routine ServerCoroutine(std::string path);
+
+private:
+    // True when refused; then the object is gone.
+    bool IsValueTooLarge(bool multiple);
+    void Finish();
+    template <class... A>
+    void LogFormat(std::string_view format, const A&... args) const;
+};
+
+// Stores and reads text values under keys on the maker's server, in this product's namespace
+// ("sku:key"). Only its developer-panel section sends anything in this build.
 class ZuCloudData : public Singleton<ZuCloudData> {
 public:
     static constexpr std::string_view kTypeName = "ZuCloudData";
 
-    void Init(const std::string&, const std::string&, const std::string&) {}
-    void _RegisterBackdoor() {}
+    std::string Sku, ServerApiPath, ServerApiKey;
+    bool LogEnabled = false;
+
+    void Init(const std::string& sku, const std::string& serverApiPath,
+              const std::string& serverApiKey);
+    void PutUserData(const std::string& key, const std::string& value);
+    void GetUserData(const std::string& key, ZuCloudDataReceiveDataDelegate onReceiveData = {},
+                     ZuCloudDataFailToReceiveDelegate onFailToReceiveData = {});
+    void PutMultipleUserData(const std::map<std::string, std::string>& data);
+    void GetMultipleUserData(const std::vector<std::string>& keys,
+                             ZuCloudDataReceiveDataDelegate onReceiveData = {},
+                             ZuCloudDataFailToReceiveDelegate onFailToReceiveData = {});
+    void _RegisterBackdoor();
+
+    std::string Namespaced(const std::string& key) const { return Sku + ":" + key; }
+
+private:
+    Routine PanelPut();
+    Routine PanelGet();
+    std::string m_key = "key", m_value = "value";
 };
 
 }  // namespace wimbly

@@ -52,6 +52,7 @@ class Stage001 : public BaseStage {
 public:
     int passCount = 20;
     Ref<Object> ExplainText, RewardGroup, CoinIconImage, ThankText;
+    Ref<Text> PrizeText;
     Ref<Object> LotteryCover0Image, LotteryCover1Image, LotteryCover2Image, LotteryCover3Image;
     Ref<Object> TotalCoinText, CoinExplainGroup, CoinExplainBgImage;
     Ref<Text> CoinExplainText;
@@ -66,6 +67,7 @@ public:
         b.Field("RewardGroup", RewardGroup);
         b.Field("CoinIconImage", CoinIconImage);
         b.Field("ThankText", ThankText);
+        b.Field("PrizeText", PrizeText);
         b.Field("LotteryCover0Image", LotteryCover0Image);
         b.Field("LotteryCover1Image", LotteryCover1Image);
         b.Field("LotteryCover2Image", LotteryCover2Image);
@@ -91,10 +93,14 @@ public:
                 "Rub your finger against the ticket's scratch pad several times, until the prize "
                 "is revealed.");
         const GameDb::Stage* record = OwnRecord();
-        if (!record || record->isSolved)
+        if (!record || record->isSolved) {
             ThankText->SetActive(true);
-        else
+        } else {
             CoinIconImage->SetActive(true);
+            PrizeText->SetText(
+                texts.Format(texts.Get("Stage001_PrizeText").value_or("{0}"), reward));
+            PrizeText->GetObject().SetActive(true);
+        }
         CoinText = TotalCoinText->GetInChildren<Text>(true);
         const GameDb* db = GameDb::instance;
         if (CoinText) CoinText->SetText(texts.Format("{0:N0}", db ? db->TotalCoins() : 0));

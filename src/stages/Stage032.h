@@ -6,7 +6,7 @@
 
 namespace wimbly {
 
-// Quick: green three times, then yellow five times. After the fourth yellow the yellow button
+// Green three times, then yellow five times. After the fourth yellow the yellow button
 // shows an error for 2 s; only a press after it has gone counts as the fifth. Each button's first
 // child is its press badge, whose first child is the number.
 class Stage032 : public BaseStage {

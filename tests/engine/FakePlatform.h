@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -51,6 +52,9 @@ public:
     Vec3 acceleration{0, -1, 0};
     std::filesystem::path assets, data;
     std::vector<std::string> links;
+    double utcSeconds = 1.8e9;
+    bool online = false;
+    std::vector<std::string> installed;
 
     std::vector<InputEvent> PollInput() override {
         std::vector<InputEvent> events(queue.begin(), queue.end());
@@ -62,19 +66,21 @@ public:
     void SetTyping(bool) override {}
     const std::filesystem::path& AssetFolder() const override { return assets; }
     const std::filesystem::path& DataFolder() const override { return data; }
-    double UtcSeconds() const override { return 1.8e9; }
+    double UtcSeconds() const override { return utcSeconds; }
     int UtcOffsetSeconds() const override { return 0; }
     uint32_t RandomSeed() override { return 7; }
     std::string Model() const override { return "Test"; }
     float Dpi() const override { return 0; }
-    bool IsOnline() const override { return false; }
+    bool IsOnline() const override { return online; }
     bool OpenLink(std::string_view url) override {
         links.emplace_back(url);
         return true;
     }
     void CopyToClipboard(std::string_view) override {}
     void Vibrate(float) override {}
-    bool IsAppInstalled(std::string_view) const override { return false; }
+    bool IsAppInstalled(std::string_view package) const override {
+        return std::find(installed.begin(), installed.end(), package) != installed.end();
+    }
     void LaunchApp(std::string_view) override {}
 
     void Press(int finger, Vec2 at) { queue.push_back(TouchInput{TouchInput::Kind::Down, finger, at}); }

@@ -9,7 +9,9 @@
 
 #include "RemoteRig.h"
 #include "base/Files.h"
+#include "framework/ZuDatastore.h"
 #include "framework/ZuRemote.h"
+#include "services/ZuGeoip.h"
 
 extern char** environ;
 
@@ -90,6 +92,14 @@ TEST(WimblyServer, ServesAGivenConfigurationToTheGameWithTheSettingsItWrote) {
     ASSERT_TRUE(rig.StepUntil([&] { return !remote.IsDownloading(); }));
     EXPECT_EQ(ZuRemote::Config().ConfigVersion, 42);
     EXPECT_EQ(ReadFile(ZuRemote::ConfigFilePath).value_or(""), served);
+
+    // The country service takes the credentials it wrote.
+    Singleton<ZuDatastore>::Instance()->Init();
+    ZuGeoip& geoip = *Singleton<ZuGeoip>::Instance();
+    geoip.Init(ZuKey::ZuGeoipUrl, ZuKey::ZuGeoipUserId, ZuKey::ZuGeoipLicenseKey);
+    geoip.DetectCountry();
+    ASSERT_TRUE(rig.StepUntil([&] { return geoip.StoredGeoipDb()->isDetectSuccess; }));
+    EXPECT_EQ(geoip.StoredGeoipDb()->country.iso_code, "CA");
 }
 
 }  // namespace

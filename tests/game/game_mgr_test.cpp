@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "../framework/DataFixture.h"
 #include "base/Log.h"
 #include "engine/Object.h"
@@ -41,6 +46,16 @@ struct GameMgrTest : ::testing::Test {
                                     "set:house", "set:magnifying-glass-tilted-left",
                                     "set:reverse-button", "set:trophy"})
             f.display.pictures[picture] = {64, 64};
+        // And every picture of the home screen, which the game opens on. The play screen's are
+        // left out on purpose: without them it cannot load, and these tests go without it.
+        const std::regex named("picture=\"([^\"]+)\"");
+        std::stringstream home;
+        home << std::ifstream(std::filesystem::path(WIMBLY_ASSET_DIR) /
+                              "Prefabs/Scenes/HomeScene.xml")
+                    .rdbuf();
+        const std::string xml = home.str();
+        for (std::sregex_iterator it(xml.begin(), xml.end(), named), end; it != end; ++it)
+            f.display.pictures[(*it)[1]] = {64, 64};
         NativeSurface::Installed().showAlert = [this](const std::string& title,
                                                       const std::string& message,
                                                       const std::string& negative,

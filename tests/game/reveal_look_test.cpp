@@ -75,3 +75,34 @@ TEST_F(RevealLookTest, PopUpsShowTheirCardsOverTheDim) {
 
 }  // namespace
 }  // namespace wimbly
+
+namespace wimbly {
+namespace {
+
+// A panel that lifts the solution text above its picture does not leave it lifted for the next
+// page, whose panel keeps the text where the template put it.
+TEST_F(RevealLookTest, APagesPanelStartsFromTheTextsOwnPlace) {
+    const auto textY = [](SolutionScene& pop) {
+        return pop.SolutionText->GetObject().LocalPosition().y;
+    };
+    game->CurStageNum = 9;  // "0005", which keeps the text in place
+    game->SetNum(9);
+    db.highestStageNum = 10;
+    auto* solution = screens->PopUpScene<SolutionScene>(&world->MainCamera());
+    Run(1.5);
+    const float home = textY(*solution);
+    screens->CloseScene<SolutionScene>();
+    Run(0.5);
+
+    game->CurStageNum = 10;  // "097", which lifts it
+    game->SetNum(10);
+    solution = screens->PopUpScene<SolutionScene>(&world->MainCamera());
+    Run(1.5);
+    ASSERT_FLOAT_EQ(textY(*solution), 45);
+    solution->OnPrevStageSolutionBtnDown();
+    Run(1.6);
+    EXPECT_FLOAT_EQ(textY(*solution), home);
+}
+
+}  // namespace
+}  // namespace wimbly

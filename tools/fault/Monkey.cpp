@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
 
     // One random action; what it did, for the trail printed on a failure.
     std::string Act() {
+        if (!player_.Running()) return "quit";
         const int roll = Uniform(0, 99);
         play::Command c{play::Verb::Wait};
         if (roll < 40) {
@@ -87,9 +89,9 @@ public:
 
     // Home by visible controls and the back key, as a lost player would find it.
     bool LeadsHome() {
-        static const char* const kWayOut[] = {"Close Button", "Back Button", "Home Button",
-                                               "OK Button",    "Next Button", "No Button",
-                                               "QuickPassTouchPanel"};
+        static const char* const kWayOut[] = {"Close Button",   "Back Button", "Home Button",
+                                               "OK Button",      "Next Button", "No Button",
+                                               "Collect Button", "QuickPassTouchPanel"};
         std::string ignored;
         player_.Execute(play::Command{play::Verb::Resume}, &ignored);
         play::Command upright{play::Verb::Tilt};
@@ -123,7 +125,9 @@ public:
     }
 
 private:
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
     static play::Target Point(Vec2 canvas) { return play::Target{"", canvas}; }
     play::Target RandomPoint() {
         return Point(Vec2(float(Uniform(-int(kHalfWidth), int(kHalfWidth))),
@@ -179,13 +183,26 @@ int RunMonkey(const Context& context, long actions, const std::string& levelList
             std::fprintf(stderr, "wimbly-fault: level %d: %s\n", levels[i], error.c_str());
             return 1;
         }
-        Monkey monkey(*player, context.seed * 7919u + uint32_t(i));
+        std::optional<Monkey> monkey(std::in_place, *player, context.seed * 7919u + uint32_t(i));
         std::vector<std::string> trail;
         for (long n = 0; n < perLevel; n += kBurst) {
             trail.clear();
-            for (int a = 0; a < kBurst; ++a) trail.push_back(monkey.Act());
+            for (int a = 0; a < kBurst; ++a) trail.push_back(monkey->Act());
             done += kBurst;
-            if (!monkey.LeadsHome()) {
+            if (!player->Running()) {
+                // The home screen's exit was taken: start again on what it saved, as a player
+                // would. The old game goes first: two at once would share the current one.
+                monkey.reset();
+                player.reset();
+                player = StartGame(context, data, &error);
+                if (!player) {
+                    std::fprintf(stderr, "wimbly-fault: level %d, after a quit: %s\n", levels[i],
+                                 error.c_str());
+                    return 1;
+                }
+                monkey.emplace(*player, context.seed * 7919u + uint32_t(i) + uint32_t(n));
+            }
+            if (!monkey->LeadsHome()) {
                 ++stuck;
                 std::fprintf(stderr, "wimbly-fault: from level %d, stuck after:\n", levels[i]);
                 for (size_t t = trail.size() > 12 ? trail.size() - 12 : 0; t < trail.size(); ++t)

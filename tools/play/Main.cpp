@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
     setup.language = launch.language;
     setup.settings = options.settings;
     setup.seed = launch.seed;
+    // A phone without a network, for the paths that only an offline player takes.
+    if (const char* offline = std::getenv("WIMBLY_OFFLINE"))
+        setup.online = *offline == '\0' || std::string_view(offline) == "0";
     play::Player player(std::move(setup));
     if (!player.Start(&error)) {
         std::fprintf(stderr, "wimbly-play: %s\n", error.c_str());

@@ -137,8 +137,9 @@ bool Player::Start(std::string* error) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     auto now = [this] { return Now(); };
-    device_ = std::make_unique<HeadlessDevice>(
-        HeadlessDevice::Setup{setup_.assetFolder, dataFolder_, now, setup_.seed});
+    HeadlessDevice::Setup phone{setup_.assetFolder, dataFolder_, now, setup_.seed};
+    phone.online = setup_.online;
+    device_ = std::make_unique<HeadlessDevice>(std::move(phone));
     // Small, since nobody sees it: captures draw afresh at their own size.
     const int height = setup_.drawHeight > 0 ? setup_.drawHeight : 480;
     display_ = SdlDisplay::Offscreen(setup_.assetFolder, height * 9 / 16, height);

@@ -39,6 +39,7 @@ public:
         std::string stage, language;
         Settings settings;
         uint32_t seed = 1;
+        bool online = true;  // what the phone reports of its network
         double expectSeconds = 5;  // how long an expect waits for its condition
         // Above 0: every changed frame is drawn offscreen at this height, as in a window.
         int drawHeight = 0;
@@ -72,6 +73,8 @@ public:
     // A line for each visible object with a graphic: path, screen rectangle, centre in canvas
     // units, and its text or picture.
     std::string Dump();
+    // False once the game has quit, by its own exit or by a quit message.
+    bool Running() const { return running_; }
 
     App& GetApp() { return *app_; }
     World& GetWorld() { return app_->GetWorld(); }

@@ -15,6 +15,10 @@
 #include <thread>
 #include <vector>
 
+#include "RoutesCrossSell.h"
+#include "RoutesPanel.h"
+#include "RoutesPromotion.h"
+
 namespace wimbly::server {
 
 // A remote configuration to serve when none is given: just enough to tell it from the defaults.
@@ -47,12 +51,22 @@ inline bool SameSecret(const std::string& a, const std::string& b) {
     return difference == 0 && !a.empty();
 }
 
+}  // namespace wimbly::server
+
+#include "RoutesAnalytics.h"
+#include "RoutesGeoip.h"
+
+namespace wimbly::server {
+
 class StandInServer {
 public:
     struct Options {
         std::string apiKey = MakeSecret();
         std::string sku = "wimble";
         std::string remoteConfig = kDefaultRemoteConfig;  // served for "cc_" + sku
+        // The country service's Basic credentials.
+        std::string geoipUserId = MakeSecret(6);
+        std::string geoipLicenseKey = MakeSecret(12);
     };
 
     using Handler =
@@ -63,13 +77,43 @@ public:
         const char* path;
         bool needsKey;  // answered only with the right "api_key" header
         Handler handler;
+        // Reads the body itself: forms over the library's 8 KB limit for forms, raw uploads.
+        bool largeBody = false;
     };
 
     static const std::vector<Route>& Routes() {
         static const std::vector<Route> routes = {
             {"POST", "/config", true, &StandInServer::Config},
+            {"GET", "/geoip/v2.1/country/me", false, &geoip::Country<StandInServer>},
+            {"POST", "/api/upload/wimble", true, &analytics::Upload<StandInServer>},
+            // The client puts this route after the upload address, as it always has.
+            {"POST", "/api/upload//api/tagUpdated/wimble", false,
+             &analytics::TagUpdated<StandInServer>},
+            {"GET", kCrossSellPictures, false, &CrossSellPicture},
+            {"POST", "/promotion/redeem", true, &PromotionRedeem<StandInServer>},
+            {"POST", "/backdoor/authenticate", true, Panel(&PanelRoutes::Authenticate)},
+            {"POST", "/rate-us/feedback", true, Panel(&PanelRoutes::Feedback), true},
+            {"POST", "/clound-data/put-user-data", true, Panel(&PanelRoutes::PutUserData), true},
+            {"POST", "/clound-data/get-user-data", true, Panel(&PanelRoutes::GetUserData)},
+            {"POST", "/clound-data/put-multiple-user-data", true,
+             Panel(&PanelRoutes::PutMultipleUserData), true},
+            {"POST", "/clound-data/get-multiple-user-data", true,
+             Panel(&PanelRoutes::GetMultipleUserData), true},
+            {"POST", "/o/oauth2/token", false, Panel(&PanelRoutes::Token)},
+            {"POST", "/upload/storage/v1/b/([^/]+)/o/?", false, Panel(&PanelRoutes::UploadFile),
+             true},
         };
         return routes;
+    }
+
+    static constexpr size_t kLargestBody = size_t{64} << 20;
+
+    // The developer panel's exchanges and what they were sent.
+    PanelRoutes panel;
+    static Handler Panel(void (PanelRoutes::*handler)(const httplib::Request&,
+                                                      httplib::Response&)) {
+        return [handler](StandInServer& self, const httplib::Request& request,
+                         httplib::Response& response) { (self.panel.*handler)(request, response); };
     }
 
     explicit StandInServer(Options options) : options_(std::move(options)) {
@@ -85,9 +129,24 @@ public:
                 }
                 route.handler(*this, request, response);
             };
+            auto reading = [handler](const httplib::Request& request, httplib::Response& response,
+                                     const httplib::ContentReader& reader) {
+                httplib::Request whole = request;
+                whole.body.clear();
+                reader([&](const char* data, size_t length) {
+                    whole.body.append(data, length);
+                    return whole.body.size() <= kLargestBody;
+                });
+                if (whole.get_header_value("Content-Type")
+                        .starts_with("application/x-www-form-urlencoded"))
+                    PanelRoutes::ParseForm(whole.body, whole.params);
+                handler(whole, response);
+            };
             for (const char* prefix : {kApiBase, ""}) {
                 const std::string path = std::string(prefix) + route.path;
-                if (std::string_view(route.method) == "POST")
+                if (route.largeBody)
+                    http_.Post(path, reading);
+                else if (std::string_view(route.method) == "POST")
                     http_.Post(path, handler);
                 else
                     http_.Get(path, handler);
@@ -126,6 +185,7 @@ public:
     }
 
     int Port() const { return port_; }
+    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::string BaseAddress() const {
         return "http://127.0.0.1:" + std::to_string(port_) + kApiBase;
     }
@@ -158,6 +218,7 @@ private:
     static void Config(StandInServer& self, const httplib::Request& request,
                        httplib::Response& response) {
         const std::string key = request.get_param_value("key");
+        if (key == "cross_sell") return CrossSellConfig(self, request, response);
         const std::string environment = request.get_param_value("environment");
         std::string reply;
         {

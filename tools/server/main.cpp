@@ -3,8 +3,11 @@
 //   wimbly-server [--port N] [--api-key KEY] [--config FILE] [--write-settings FILE]
 //
 // Prints the port it listens on (useful with --port 0) and serves until interrupted. With
-// --write-settings it writes a settings file for `wimbly --settings FILE` holding its address and
-// its API key; the key is made afresh unless given, and is never printed.
+// --write-settings it writes a settings file for `wimbly --settings FILE` holding its addresses,
+// its API key, the country service's credentials, the developer panel's password (as
+// ZuBackdoorTestPassword), the storage account and the private half of an RSA key pair whose
+// public half only this server knows; the secrets are made afresh unless given, and are never
+// printed.
 
 #include <sys/stat.h>
 
@@ -30,9 +33,20 @@ bool ReadWhole(const std::string& path, std::string& text) {
     return static_cast<bool>(in) || in.eof();
 }
 
-// Only its owner may read it: it holds a key.
-bool WriteSettings(const std::string& path, const std::string& address, const std::string& key) {
-    const nlohmann::json settings = {{"ZuServerApiPath", address}, {"ZuServerApiKey", key}};
+// Only its owner may read it: it holds keys.
+bool WriteSettings(const std::string& path, const wimbly::server::StandInServer& server,
+                   const std::vector<std::pair<std::string, std::string>>& more) {
+    const auto& options = server.GetOptions();
+    const std::string root = "http://127.0.0.1:" + std::to_string(server.Port());
+    nlohmann::json settings = {
+        {"ZuServerApiPath", server.BaseAddress()},
+        {"ZuServerApiKey", options.apiKey},
+        {"ZuGeoipUrl", root + "/geoip/v2.1/country/me"},
+        {"ZuGeoipUserId", options.geoipUserId},
+        {"ZuGeoipLicenseKey", options.geoipLicenseKey},
+        {"ZuAnalyticsServerUrl", root + "/api/upload/"},
+    };
+    for (const auto& [name, value] : more) settings[name] = value;
     const std::string text = settings.dump(2) + "\n";
     const mode_t previous = umask(077);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -82,7 +96,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!settingsFile.empty() &&
-        !WriteSettings(settingsFile, server.BaseAddress(), server.GetOptions().apiKey)) {
+        !WriteSettings(settingsFile, server, server.panel.Settings(server.Origin()))) {
         std::fprintf(stderr, "wimbly-server: cannot write %s\n", settingsFile.c_str());
         return 1;
     }

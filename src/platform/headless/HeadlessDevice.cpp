@@ -10,7 +10,8 @@ HeadlessDevice::HeadlessDevice(Setup setup)
       now_(std::move(setup.now)),
       seed_(setup.seed),
       utcSeconds_(setup.utcSeconds),
-      utcOffsetSeconds_(setup.utcOffsetSeconds) {}
+      utcOffsetSeconds_(setup.utcOffsetSeconds),
+      online_(setup.online) {}
 
 bool HeadlessDevice::Press(int finger, Vec2 screenPoint) {
     // A phone in the background, or closing, takes no touches.

@@ -25,6 +25,8 @@ public:
         uint32_t seed = 1;
         double utcSeconds = 1767268800;  // 2026-01-01 12:00 UTC
         int utcOffsetSeconds = 0;
+        // Whether the phone reports a usable network; the game's HTTP goes by the Network alone.
+        bool online = true;
     };
 
     explicit HeadlessDevice(Setup setup);
@@ -83,7 +85,7 @@ public:
     uint32_t RandomSeed() override { return seed_; }
     std::string Model() const override { return "Headless"; }
     float Dpi() const override { return 0; }
-    bool IsOnline() const override { return true; }
+    bool IsOnline() const override { return online_; }
 
     bool OpenLink(std::string_view url) override;
     void CopyToClipboard(std::string_view text) override { clipboard_ = text; }
@@ -99,6 +101,7 @@ private:
     uint32_t seed_;
     double utcSeconds_;
     int utcOffsetSeconds_;
+    bool online_;
 
     std::vector<InputEvent> queue_;
     std::map<int, Vec2> fingers_;

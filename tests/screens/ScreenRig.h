@@ -1,0 +1,90 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../framework/DataFixture.h"
+#include "engine/Templates.h"
+#include "framework/ZuNativeHelper.h"
+#include "game/GM.h"
+#include "game/GameDb.h"
+#include "game/GameMgr.h"
+#include "game/SceneMgr.h"
+
+namespace wimbly::testing {
+
+// The real game scene on a fresh data folder, started as the program starts it, with the
+// pictures the menus use and the alerts they raise kept for the test to answer.
+struct ScreenRig : ::testing::Test {
+    DataFixture f;
+    GameMgr* game = nullptr;
+    struct Alert {
+        std::string title, message, negative, positive;
+        std::function<void(int)> dismissed;
+    };
+    std::vector<Alert> alerts;
+
+    void SetUp() override {
+        GameDb::instance = nullptr;
+        // The fake display knows every picture the templates name.
+        const std::regex picture("picture=\"([^\"]+)\"");
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(WIMBLY_ASSET_DIR "/Prefabs")) {
+            std::stringstream text;
+            text << std::ifstream(entry.path()).rdbuf();
+            const std::string xml = text.str();
+            for (std::sregex_iterator it(xml.begin(), xml.end(), picture), end; it != end; ++it)
+                f.display.pictures[(*it)[1]] = {100, 100};
+        }
+        NativeSurface::Installed().showAlert =
+            [this](const std::string& title, const std::string& message,
+                   const std::string& negative, const std::string& positive,
+                   std::function<void(int)> dismissed) {
+                alerts.push_back({title, message, negative, positive, std::move(dismissed)});
+            };
+        BeforeGame();
+        std::string error;
+        ASSERT_TRUE(f.app->GetTemplates().Instantiate("Prefabs/Scenes/Game", nullptr, &error))
+            << error;
+        f.Frames(2);
+        game = GM::GameMgr();
+        ASSERT_TRUE(game);
+    }
+    // Runs before the game scene wakes, to leave files for it to find.
+    virtual void BeforeGame() {}
+    void TearDown() override {
+        NativeSurface::Installed().showAlert = nullptr;
+        GameDb::instance = nullptr;
+    }
+
+    GameDb& Db() { return *GameDb::instance; }
+    SceneMgr& Scenes() { return *GM::SceneMgr(); }
+    template <class T>
+    T* Find() {
+        for (const auto& scene : Scenes().Scenes()) {
+            if (auto* typed = dynamic_cast<T*>(scene.Get())) return typed;
+        }
+        return nullptr;
+    }
+    template <class T>
+    bool Shown() {
+        T* scene = Find<T>();
+        return scene && scene->IsViewActive();
+    }
+    // Answers the newest alert, as the player would, and lets its callback run.
+    void Dismiss(int button) {
+        ASSERT_FALSE(alerts.empty());
+        auto dismissed = alerts.back().dismissed;
+        if (dismissed) dismissed(button);
+        f.Frames(1);
+    }
+};
+
+}  // namespace wimbly::testing

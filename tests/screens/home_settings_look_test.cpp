@@ -1,0 +1,58 @@
+#include "../game/LookRig.h"
+#include "engine/ui/Graphic.h"
+#include "screens/HomeScene.h"
+#include "screens/RateScene.h"
+#include "screens/SettingScene.h"
+
+namespace wimbly {
+namespace {
+
+// The home screen with its count-down and dialogs, the settings and the rate screen as the real
+// display draws them, in English and Chinese. Set WIMBLY_SHOT_DIR to keep the pictures.
+class HomeLookTest : public testing::LookRig, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HomeLookTest, ScreensDrawTheirButtonsAndTheCountdownFitsTheLanguage) {
+    texts.SetLanguage(GetParam());
+    const std::string code(texts.CurrentCode());
+    const Device& clock = device;
+    game->DailyBonusTime = 3909;
+    db.dailyBonusTimeInSecond = int(clock.UtcSeconds() + clock.UtcOffsetSeconds());
+    db.hasSelectEnglishLocale = true;
+    db.highestStageNum = 3;
+    auto* home = screens->GoToScene<HomeScene>(&world->TopCamera());
+    ASSERT_TRUE(home);
+    Run(3.5);
+    SDL_Surface* shot = Capture("home-" + code);
+    // The Play face is orange and the count-down reads hours and minutes.
+    EXPECT_TRUE(Near(At(shot, {-240, 10}), Color::Bytes(0xFF, 0xB6, 0x07)));
+    EXPECT_EQ(home->TimerGroupText[0]->GetText(), "1");
+    const float unitX = home->TimerGroup->Child(3)->LocalPosition().x;
+    EXPECT_FLOAT_EQ(unitX, code == "zh-TW" ? 45.f : 28.1f);
+    SDL_FreeSurface(shot);
+
+    home->OpenRatePopUp();
+    Run(1);
+    SDL_FreeSurface(Capture("home-rate-" + code));
+    home->Later();
+    home->OnBackBtnClick();
+    SDL_FreeSurface(Capture("home-exit-" + code));
+
+    auto* settings = screens->GoToScene<SettingScene>(&world->TopCamera());
+    ASSERT_TRUE(settings);
+    Run(2.5);
+    shot = Capture("settings-" + code);
+    // The switches start on: green toggles.
+    const Vec3 music = settings->m_musicBtn->WorldPosition();
+    EXPECT_TRUE(Near(At(shot, Vec2(music.x, music.y) * 100.f + Vec2(-40, 10)),
+                     Color::Bytes(0x2F, 0xBF, 0x71)));
+    SDL_FreeSurface(shot);
+
+    ASSERT_TRUE(screens->GoToScene<RateScene>(&world->MainCamera()));
+    Run(0.5);
+    SDL_FreeSurface(Capture("rate-" + code));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomeLookTest, ::testing::Values("en-US", "zh-TW"));
+
+}  // namespace
+}  // namespace wimbly

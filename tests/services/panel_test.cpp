@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "../../tools/server/StandInServer.h"
+#include "../framework/RemoteRig.h"
+#include "Pictures.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "engine/Templates.h"
+#include "engine/data/Preferences.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Pointer.h"
+#include "framework/ZuDatastore.h"
+#include "framework/ZuNativeHelper.h"
+#include "services/ZuBackdoor.h"
+
+namespace wimbly {
+namespace {
+
+using server::StandInServer;
+using testing::RemoteRig;
+
+Settings SettingsFor(StandInServer& server) {
+    Settings settings;
+    settings.Set("ZuServerApiPath", server.BaseAddress());
+    settings.Set("ZuServerApiKey", server.GetOptions().apiKey);
+    return settings;
+}
+
+// Keyboards and alerts go to lists instead of the screen.
+struct Surface {
+    struct Keyboard {
+        std::string text;
+        bool secure;
+        std::function<void(std::string)> done;
+    };
+    std::vector<Keyboard> keyboards;
+    Surface() {
+        NativeSurface& surface = NativeSurface::Installed();
+        surface.openKeyboard = [this](const std::string& text, const std::string&, bool secure,
+                                      std::function<void(std::string)> done) {
+            keyboards.push_back({text, secure, std::move(done)});
+        };
+        surface.showAlert = [](const std::string&, const std::string&, const std::string&,
+                               const std::string&, std::function<void(int)>) {};
+    }
+    ~Surface() { NativeSurface::Installed() = {}; }
+};
+
+ZuBackdoor& Backdoor() {
+    return *Singleton<ZuBackdoor>::Instance();
+}
+
+// The texts of the panel's rows, "+" before the shown ones.
+std::vector<std::string> Rows(ZuBackdoorPanelScript& panel) {
+    std::vector<std::string> rows;
+    for (const auto& child : panel.contentPanel->Children()) {
+        const Text* text = child->GetInChildren<Text>(true);
+        rows.push_back((child->ActiveSelf() ? "+" : "-") + (text ? text->GetText() : ""));
+    }
+    return rows;
+}
+
+TEST(ZuBackdoor, SectionsAreAddedOnceAndTheirTitlesFoldThem) {
+    RemoteRig rig;
+    rig.Start();
+    ZuBackdoor& backdoor = Backdoor();
+    backdoor.Init(BackdoorKnobPosition::TopRight);
+    int filled = 0, shown = 0;
+    backdoor.onBackdoorAuthorizedDelegate.Subscribe([&] {
+        ++filled;
+        backdoor.AddTitle("[ One ]");
+        backdoor.AddButton("a", [&] { backdoor.SetStatus("did a"); });
+        backdoor.AddButton("quiet", [] {});
+        backdoor.AddTitle("[ Two ]");
+        backdoor.AddSpacing();
+    });
+    backdoor.onBackdoorShowDelegate.Subscribe([&] { ++shown; });
+    backdoor.SetStatus("before the panel");  // nothing to write on yet
+    backdoor._OpenBackdoorWithoutAuthenication();
+    rig.Frames(2);
+    ZuBackdoorPanelScript* panel = backdoor.Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(backdoor.IsPanelShown());
+    EXPECT_FALSE(backdoor.Db().backdoorAllowed);
+    // The first spacing precedes any title; later ones join the section before.
+    EXPECT_EQ(Rows(*panel),
+              (std::vector<std::string>{"+", "+[ One ]", "-a", "-quiet", "-", "+[ Two ]", "-"}));
+    panel->contentPanel->Child(1)->Get<ZuBackdoorTitleScript>()->OnTitleClick();
+    EXPECT_EQ(Rows(*panel)[2], "+a");
+    EXPECT_EQ(Rows(*panel)[4], "+");
+
+    // A handler that says nothing leaves "Command Sent" for 4 s; one that does replaces it.
+    Button* quiet = panel->contentPanel->Child(3)->Get<Button>();
+    quiet->Click();
+    EXPECT_EQ(panel->statusText->GetText(), "Command Sent");
+    rig.Frames(int(3 / World::kFrameSeconds));
+    panel->contentPanel->Child(2)->Get<Button>()->Click();
+    EXPECT_EQ(panel->statusText->GetText(), "did a");
+    rig.Frames(int(3 / World::kFrameSeconds));
+    EXPECT_EQ(panel->statusText->GetText(), "did a");
+    rig.Frames(int(1.2 / World::kFrameSeconds));
+    EXPECT_EQ(panel->statusText->GetText(), "");
+
+    panel->Hide();
+    backdoor._OpenBackdoorWithoutAuthenication();
+    rig.Frames(2);
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Rows(*panel).size(), 7u);
+}
+
+TEST(ZuBackdoor, TheKnobMarksPressesAndPlacesItselfInItsCorner) {
+    RemoteRig rig;
+    rig.Start();
+    ZuBackdoor& backdoor = Backdoor();
+    backdoor.Init(BackdoorKnobPosition::BottomLeft);
+    ZuBackdoorKnobScript* knob = backdoor.Knob();
+    ASSERT_NE(knob, nullptr);
+    rig.Frames(1);
+    EXPECT_FALSE(knob->viewPanel->ActiveSelf());
+    EXPECT_EQ(knob->knobButton->Pivot(), Vec2(0, 0));
+    const std::string plain = knob->text->GetText();
+    EXPECT_EQ(plain, ZuBackdoorKnobScript::VersionText());
+    EXPECT_NE(plain.find("App v6.3,\nZuEngine-v8.1.0"), std::string::npos);
+    knob->OnPointerDown();
+    knob->OnPointerDown();
+    EXPECT_EQ(knob->text->GetText(), plain + "#");
+    knob->OnPointerUp();
+    EXPECT_EQ(knob->text->GetText(), plain);
+    // The configuration suffix is rewritten, not added to.
+    backdoor.SetRemoteConfigVersion("live", 3);
+    backdoor.SetRemoteConfigVersion("live", 4);
+    EXPECT_EQ(knob->text->GetText(), plain + ", Config live-v4");
+    // No shortcut past the password on this build, however often it is clicked.
+    knob->OnClicked();
+    rig.Frames(2);
+    EXPECT_EQ(backdoor.Panel(), nullptr);
+}
+
+// Rubbing asks for the password on a masked keyboard; the server's answer decides, and an
+// accepted password is kept, so that after a restart a movement opens the panel at once.
+TEST(ZuBackdoor, RubbingAndTheServersPasswordOpenThePanel) {
+    StandInServer server({});
+    ASSERT_TRUE(server.Start());
+    Surface surface;
+    RemoteRig rig;
+    rig.Start(SettingsFor(server));
+    Singleton<ZuDatastore>::Instance()->Init();
+    Singleton<ZuNativeHelper>::Instance()->Init();
+    ZuBackdoor& backdoor = Backdoor();
+    backdoor.Init(BackdoorKnobPosition::TopRight);
+    ZuBackdoorKnobScript& knob = *backdoor.Knob();
+    rig.Frames(1);
+    const std::string plain = knob.text->GetText();
+
+    PointerEvent rub;
+    rub.delta = Vec2(-1000, 40);
+    for (int i = 0; i < 3; ++i) knob.OnMoved(rub);
+    EXPECT_EQ(knob.TotalDistanceMoved(), 3000);
+    rig.Frames(2);
+    EXPECT_TRUE(surface.keyboards.empty());  // exactly 3000 is not yet past it
+    rub.delta = Vec2(1, 0);
+    knob.OnMoved(rub);
+    rig.Frames(2);
+    ASSERT_EQ(surface.keyboards.size(), 1u);
+    EXPECT_TRUE(surface.keyboards[0].secure);
+    EXPECT_EQ(surface.keyboards[0].text, "");
+
+    struct Attempt {
+        std::string typed;
+        std::string mark;
+    };
+    for (const Attempt& attempt : {Attempt{"", ""}, Attempt{"not it", " ~"}}) {
+        surface.keyboards.back().done(attempt.typed);
+        rig.StepUntil([] { return false; }, 0.3);
+        ASSERT_TRUE(rig.StepUntil([&] { return !backdoor.IsCheckingPassword(); }));
+        EXPECT_EQ(knob.text->GetText(), plain + attempt.mark) << attempt.typed;
+        knob.OnMoved(rub);  // past the distance: every movement asks again
+        rig.Frames(2);
+    }
+    EXPECT_EQ(server.Hits("/backdoor/authenticate"), 1);
+    EXPECT_FALSE(backdoor.Db().backdoorAllowed);
+
+    surface.keyboards.back().done(server.panel.Password());
+    ASSERT_TRUE(rig.StepUntil([&] { return backdoor.IsPanelShown(); }));
+    EXPECT_TRUE(backdoor.Db().backdoorAllowed);
+    for (const std::string& line : log::Recent())
+        EXPECT_EQ(line.find(server.panel.Password()), std::string::npos);
+
+    rig.Start(SettingsFor(server));
+    Singleton<ZuDatastore>::Instance()->Init();
+    Backdoor().Init(BackdoorKnobPosition::TopRight);
+    rig.Frames(1);
+    Backdoor().Knob()->OnMoved(rub);
+    rig.Frames(2);
+    EXPECT_TRUE(Backdoor().IsPanelShown());
+}
+
+// A dead server or one that never answers costs no frame and leaves no permission.
+TEST(ZuBackdoor, ADeadOrSilentServerNeverStallsAFrame) {
+    httplib::Server silent;
+    silent.Post(".*", [](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        response.set_content("success", "text/plain");
+    });
+    const int silentPort = silent.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { silent.listen_after_bind(); });
+    for (const std::string& base : {std::string("http://127.0.0.1:1/api/v4"),
+                                    "http://127.0.0.1:" + std::to_string(silentPort) + "/api/v4"}) {
+        RemoteRig rig;
+        Settings settings;
+        settings.Set("ZuServerApiPath", base);
+        settings.Set("ZuServerApiKey", "k");
+        rig.Start(settings);
+        ZuBackdoor& backdoor = Backdoor();
+        backdoor.OnKeyboardDone("whatever");
+        rig.Frames(1);
+        EXPECT_TRUE(backdoor.IsCheckingPassword());
+        double slowest = 0;
+        while (backdoor.IsCheckingPassword()) {
+            const auto start = std::chrono::steady_clock::now();
+            rig.Frames(1);
+            slowest = std::max(
+                slowest,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            // The silent server does answer, late; the request stays pending until then.
+            if (slowest > 1) break;
+        }
+        EXPECT_LT(slowest, 0.1) << base;
+        // The panel's test button stops a check under way; the service is not left busy.
+        backdoor.OnKeyboardDone("again");
+        rig.Frames(1);
+        backdoor.StopRoutine(&ZuBackdoor::OpenBackdoorCoroutine);
+        EXPECT_FALSE(backdoor.IsCheckingPassword()) << base;
+    }
+    silent.stop();
+    serving.join();
+}
+
+TEST(ZuBackdoor, ALegacyPermissionIsTakenOnceIntoTheModel) {
+    RemoteRig rig;
+    rig.Start();
+    rig.app->Preferences().SetInt("backdoorAllowed", 1);
+    EXPECT_TRUE(Backdoor().Db().backdoorAllowed);
+    EXPECT_EQ(Backdoor().Db().dbSchemaVersion, 1);
+}
+
+TEST(PanelTemplates, LoadInEveryLanguage) {
+    RemoteRig rig;
+    testing::KnowBuiltPictures(rig.display);
+    rig.Start();
+    for (const Language& language : Localization::Languages()) {
+        Localization::Current().SetLanguage(language.code);
+        for (const char* name : {"ZuBackdoorPanel", "ZuBackdoorTitle", "ZuBackdoorButton",
+                                 "ZuBackdoorSpacing", "ZuBackdoorKnob", "ZuRateUsTutorialPrefab"}) {
+            Object* made = Templates::CurrentOrNull()->Instantiate(
+                std::string("Prefabs/Framework/") + name, nullptr);
+            if (!made)
+                for (const std::string& line : log::Recent()) ADD_FAILURE() << line;
+            EXPECT_NE(made, nullptr) << name << " in " << language.code;
+            if (made) rig.GetWorld().Destroy(*made);
+        }
+    }
+    rig.Frames(1);
+}
+
+}  // namespace
+}  // namespace wimbly
