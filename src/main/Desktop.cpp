@@ -107,6 +107,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wimbly: cannot draw in the window (%s)\n", SDL_GetError());
         return 1;
     }
+    // Building the game, and the stage asked for with --stage, takes a tenth of a second or
+    // more; the window shows the bare paper meanwhile rather than whatever lay under it.
+    display->Present(Frame{});
     const double start = Seconds();
     auto now = [start] { return Seconds() - start; };
     DesktopDevice device({assets,

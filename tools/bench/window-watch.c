@@ -4,7 +4,9 @@
 //
 //   window-watch [-s SETTLE] [-q QUIET] -- PROGRAM [ARGUMENTS...]
 //
-// Prints one line: map_ms frame_ms rss_kib hwm_kib cpu_percent draws_when_quiet.
+// Prints one line: map_ms frame_ms next_ms rss_kib hwm_kib cpu_percent draws_when_quiet, where
+// next_ms is the next drawing after the first (a game that shows a bare screen while it loads
+// draws its first real frame then).
 // Drawing is seen through the DAMAGE extension, on every window the program creates from the
 // moment it creates it, so that nothing drawn before the map is missed.
 
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
         _exit(127);
     }
 
-    double mapped = -1, drawn = -1, quietFrom = -1, quietUntil = -1;
+    double mapped = -1, drawn = -1, next = -1, quietFrom = -1, quietUntil = -1;
     long ticksBefore = -1, draws = 0;
     const double deadline = start + 20;
     struct pollfd x = {ConnectionNumber(display), POLLIN, 0};
@@ -130,7 +132,11 @@ int main(int argc, char** argv) {
         } else if (event.type == damageEvent + XDamageNotify) {
             const XDamageNotifyEvent* damage = (const XDamageNotifyEvent*)&event;
             XDamageSubtract(display, damage->damage, None, None);
-            if (mapped >= 0 && drawn < 0) drawn = Now();
+            if (mapped >= 0 && drawn < 0) {
+                drawn = Now();
+            } else if (drawn >= 0 && next < 0 && Now() > drawn + 0.005) {
+                next = Now();
+            }
             if (quietFrom >= 0) ++draws;
         }
     }
@@ -140,9 +146,10 @@ int main(int argc, char** argv) {
     const double cpu = ticksBefore >= 0 && ticksAfter >= 0 && seconds > 0
                            ? 100.0 * (ticksAfter - ticksBefore) / sysconf(_SC_CLK_TCK) / seconds
                            : -1;
-    printf("map_ms=%.0f frame_ms=%.0f rss_kib=%ld hwm_kib=%ld cpu_percent=%.2f "
+    printf("map_ms=%.0f frame_ms=%.0f next_ms=%.0f rss_kib=%ld hwm_kib=%ld cpu_percent=%.2f "
            "draws_when_quiet=%ld\n",
            mapped >= 0 ? (mapped - start) * 1000 : -1, drawn >= 0 ? (drawn - start) * 1000 : -1,
+           next >= 0 ? (next - start) * 1000 : -1,
            rss, hwm, cpu, draws);
     kill(child, SIGTERM);
     int status = 0;
