@@ -130,6 +130,7 @@ Tween TweenSystem::Add(Object& target, float duration, std::function<void()> beg
 void TweenSystem::Update(double game, double real) {
     gameTime = game;
     realTime = real;
+    wrote_ = false;
     // Tweens made by completion callbacks start on the next update.
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -151,20 +152,27 @@ void TweenSystem::Update(double game, double real) {
         }
         float t = float(elapsed / tween->duration);
         if (tween->loopType == LoopType::Yoyo && tween->loopsDone % 2 == 1) t = 1 - t;
-        if (tween->apply) tween->apply(Evaluate(tween->ease, t));
+        Apply(*tween, Evaluate(tween->ease, t));
     }
     std::erase_if(tweens_, [](const auto& tween) { return tween->killed; });
 }
 
+void TweenSystem::Apply(TweenState& tween, float t) {
+    if (!tween.apply) return;
+    tween.apply(t);
+    if (const Object* target = tween.target.Get(); target && target->ActiveInHierarchy())
+        wrote_ = true;
+}
+
 void TweenSystem::Finish(TweenState& tween) {
     const bool backwards = tween.loopType == LoopType::Yoyo && tween.loopsDone % 2 == 1;
-    if (tween.apply) tween.apply(backwards ? 0.f : 1.f);
+    Apply(tween, backwards ? 0.f : 1.f);
     ++tween.loopsDone;
     if (tween.loops < 0 || tween.loopsDone < tween.loops) {
         // The next play begins where this one was due to end, so loops keep time.
         tween.startTime += tween.duration + tween.delay;
         tween.delay = 0;
-        if (tween.loopType == LoopType::Restart && tween.begin && tween.apply) tween.apply(0);
+        if (tween.loopType == LoopType::Restart && tween.begin) Apply(tween, 0);
         if (tween.loopType == LoopType::Incremental && tween.begin) tween.begin();
         return;
     }

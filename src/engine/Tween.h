@@ -86,12 +86,16 @@ public:
     bool IsTweening(const Object& target) const;
     // The clocks as the world last gave them, so that a new tween knows when it began.
     double gameTime = 0, realTime = 0;
-    // Whether any tween wrote a value in the last update.
-    bool Busy() const { return !tweens_.empty(); }
+    // Whether any tween wrote a value in the last update to an object that is shown. Waiting
+    // tweens and delayed calls change nothing on the screen, so a frame need not be described
+    // afresh for them.
+    bool Busy() const { return wrote_; }
 
 private:
     void Finish(TweenState& tween);
+    void Apply(TweenState& tween, float t);
     std::vector<std::shared_ptr<TweenState>> tweens_;
+    bool wrote_ = false;
 };
 
 // The tweens that stage code uses, on the target object's rectangle, transform and graphic.

@@ -126,10 +126,20 @@ void World::Quit() {
 }
 
 void World::ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive) {
-    std::vector<Component*> all;
-    root_->GetAllInChildren(all, includeInactive);
-    std::vector<Ref<Component>> handles(all.begin(), all.end());
-    for (auto& handle : handles) {
+    // A still scene is walked three times a frame; finding its components once saves most of
+    // what an untouched screen costs.
+    std::shared_ptr<const std::vector<Ref<Component>>> handles =
+        includeInactive ? nullptr : active_;
+    if (!handles || activeChanges_ != changes_) {
+        std::vector<Component*> all;
+        root_->GetAllInChildren(all, includeInactive);
+        handles = std::make_shared<const std::vector<Ref<Component>>>(all.begin(), all.end());
+        if (!includeInactive) {
+            active_ = handles;
+            activeChanges_ = changes_;
+        }
+    }
+    for (auto& handle : *handles) {
         Component* component = handle.Get();
         if (!component) continue;
         if (!includeInactive && !component->IsActiveAndEnabled()) continue;

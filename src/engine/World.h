@@ -157,6 +157,10 @@ private:
     bool paused_ = false, quit_ = false, releaseUnused_ = false;
     uint64_t changes_ = 1, drawnChanges_ = 0;
     bool tweensBusy_ = false;
+    // The active components as the last walk found them, while nothing has changed since: every
+    // change to the hierarchy or to what is active marks a change.
+    std::shared_ptr<const std::vector<Ref<Component>>> active_;
+    uint64_t activeChanges_ = 0;
 };
 
 }  // namespace wimbly

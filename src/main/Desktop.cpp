@@ -107,6 +107,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wimbly: cannot draw in the window (%s)\n", SDL_GetError());
         return 1;
     }
+    // Building the game, and the stage asked for with --stage, takes a tenth of a second or
+    // more; the window shows the bare paper meanwhile rather than whatever lay under it.
+    display->Present(Frame{});
     const double start = Seconds();
     auto now = [start] { return Seconds() - start; };
     DesktopDevice device({assets,
@@ -144,8 +147,10 @@ int main(int argc, char** argv) {
                     running = app.Step();
                     next += World::kFrameSeconds;
                 }
+                // Sleep the whole wait: SDL_Delay counts whole milliseconds, and the loop would
+                // spin through the rest of every frame polling the window.
                 const double wait = next - now();
-                if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+                if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
             }
         }
     }

@@ -52,5 +52,3 @@ BENCHMARK(PresentBusyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wimbly
-
-BENCHMARK_MAIN();

@@ -141,10 +141,11 @@ bool Player::Start(std::string* error) {
     phone.online = setup_.online;
     device_ = std::make_unique<HeadlessDevice>(std::move(phone));
     // Small, since nobody sees it: captures draw afresh at their own size.
-    display_ = SdlDisplay::Offscreen(setup_.assetFolder, 270, 480);
+    const int height = setup_.drawHeight > 0 ? setup_.drawHeight : 480;
+    display_ = SdlDisplay::Offscreen(setup_.assetFolder, height * 9 / 16, height);
     if (!display_) return fail("cannot draw offscreen");
     // Nobody sees the frames between shots, and a shot draws its own.
-    display_->SetPresentsFrames(false);
+    display_->SetPresentsFrames(setup_.drawHeight > 0);
     audio_ =
         std::make_unique<SdlAudio>(setup_.assetFolder / "sounds", now, SdlAudio::Output::Silent);
     if (NamesServer(setup_.settings))

@@ -41,6 +41,8 @@ public:
         uint32_t seed = 1;
         bool online = true;  // what the phone reports of its network
         double expectSeconds = 5;  // how long an expect waits for its condition
+        // Above 0: every changed frame is drawn offscreen at this height, as in a window.
+        int drawHeight = 0;
         std::function<void(const std::string&)> print;  // what dump prints; stdout when empty
     };
 
@@ -78,6 +80,7 @@ public:
     World& GetWorld() { return app_->GetWorld(); }
     HeadlessDevice& Device() { return *device_; }
     Network& GetNetwork() { return *network_; }
+    SdlDisplay& Display() { return *display_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     double Now() const;
 

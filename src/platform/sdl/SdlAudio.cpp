@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kFrequency = 48000;
 constexpr int kStartChannels = 16;
+// Nothing is played into the silent driver, yet its thread wakes once a buffer: a long buffer
+// keeps it asleep.
+constexpr int kSilentSamples = 65536;
 
 // Pitches are rounded to hundredths so that the resampled copies of a sound stay few.
 int PitchKey(float pitch) {
@@ -76,6 +79,10 @@ SdlAudio::SdlAudio(std::filesystem::path soundFolder, std::function<double()> no
             mixerOpen_ = true;
             const char* driver = SDL_GetCurrentAudioDriver();
             silent_ = driver && std::string_view(driver) == "dummy";
+            if (silent_) {
+                Mix_CloseAudio();
+                mixerOpen_ = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kSilentSamples) == 0;
+            }
         } else {
             log::Info("No sound card ({}); playing silently", SDL_GetError());
         }
@@ -92,7 +99,7 @@ SdlAudio::SdlAudio(std::filesystem::path soundFolder, std::function<double()> no
             SDL_SetHint("SDL_AUDIODRIVER", "dummy");
             ownsAudioSubsystem_ = ready = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         }
-        if (ready) mixerOpen_ = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) == 0;
+        if (ready) mixerOpen_ = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kSilentSamples) == 0;
         if (!mixerOpen_) {
             log::Warning("Cannot decode sounds ({}); they will have no length", SDL_GetError());
         }

@@ -82,6 +82,21 @@ public:
     const std::string name;
 };
 
+// Without a GPU device, GL is a software rasteriser: slower than SDL's own software renderer at
+// our frames and far heavier. SDL_RENDER_DRIVER, when set, still has the last word.
+bool HasGpu() {
+#ifndef __linux__
+    return true;
+#endif
+    if (SDL_getenv("SDL_RENDER_DRIVER")) return true;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("render") || name.starts_with("card")) return true;
+    }
+    return false;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
@@ -800,9 +815,14 @@ std::unique_ptr<SdlDisplay> SdlDisplay::ForWindow(SDL_Window* window,
     auto state = std::make_unique<State>(assets);
     state->window = window;
     const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    state->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
-    if (!state->renderer)
+    if (HasGpu()) state->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (!state->renderer) {
+        // Our own software drawing goes straight to the window. Left to itself, SDL would pass
+        // the window's pixels through a GL texture, which without a GPU is a software GL that
+        // holds some 90 MiB and a thread a core only to copy them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         state->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
+    }
     if (!state->Setup()) {
         LogOnce(std::string("Cannot draw into the window: ") + SDL_GetError());
         return nullptr;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FakePlatform.h"
+#include "engine/Object.h"
+
+namespace wimbly {
+namespace {
+
+using testing::TestWorld;
+
+// Writes its name each time it is updated, so that a frame's log tells who was updated, in order.
+class Ticker : public Component {
+public:
+    Ticker(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    void Update() override { log_.push_back(name_); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+// Runs a change once, from inside its own Update, as a stage's code would during play.
+class Changer : public Component {
+public:
+    std::function<void()> change;
+    void Update() override {
+        if (auto run = std::move(change)) {
+            change = nullptr;
+            run();
+        }
+    }
+};
+
+struct Scene {
+    TestWorld t;
+    std::vector<std::string> log;
+    Changer& changer = t.world.Create("changer").Add<Changer>();
+    Object& a = t.world.Create("a");
+    Object& hidden = t.world.Create("hidden");
+    Object& inside = t.world.Create("inside", &hidden);
+    Object& off = t.world.Create("off");
+    Object& b = t.world.Create("b");
+    Ticker* offTicker = nullptr;
+    Ticker* bTicker = nullptr;
+
+    Scene() {
+        a.Add<Ticker>(log, "a");
+        hidden.Add<Ticker>(log, "hidden");
+        inside.Add<Ticker>(log, "inside");
+        hidden.SetActive(false);
+        offTicker = &off.Add<Ticker>(log, "off");
+        offTicker->SetEnabled(false);
+        bTicker = &b.Add<Ticker>(log, "b");
+    }
+    // The updates of one whole frame.
+    std::vector<std::string> Frame() {
+        log.clear();
+        t.Frames(1);
+        return log;
+    }
+};
+
+// The world keeps the list of what it updates while nothing changes; every kind of change to
+// the hierarchy or to what is active must still reach the next frame's updates, whether it is
+// made between frames or by a component in the middle of a frame.
+TEST(World, ChangesDuringAStillSpellReachTheNextUpdates) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        Log after;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Scene&) {}, {"a", "b"}},
+        {"a component added", [](Scene& s) { s.a.Add<Ticker>(s.log, "a2"); }, {"a", "a2", "b"}},
+        {"an object activated",
+         [](Scene& s) { s.hidden.SetActive(true); },
+         {"a", "hidden", "inside", "b"}},
+        {"a component enabled", [](Scene& s) { s.offTicker->SetEnabled(true); }, {"a", "off", "b"}},
+        {"moved out of a hidden parent",
+         [](Scene& s) { s.inside.SetParent(nullptr); },
+         {"a", "b", "inside"}},
+        {"an object created",
+         [](Scene& s) { s.t.world.Create("new").Add<Ticker>(s.log, "new"); },
+         {"a", "b", "new"}},
+        {"siblings reordered", [](Scene& s) { s.b.SetSiblingIndex(0); }, {"b", "a"}},
+        {"an object deactivated", [](Scene& s) { s.a.SetActive(false); }, {"b"}},
+        {"a component disabled", [](Scene& s) { s.bTicker->SetEnabled(false); }, {"a"}},
+        {"an object destroyed", [](Scene& s) { s.t.world.Destroy(s.a); }, {"b"}},
+        {"a component destroyed", [](Scene& s) { s.t.world.Destroy(*s.bTicker); }, {"a"}},
+    };
+    for (const bool midFrame : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (midFrame ? ", mid-frame" : ", between frames"));
+            Scene s;
+            s.t.Frames(3);
+            // Still: frames go by without a change, and update the same components.
+            const uint64_t changes = s.t.world.Changes();
+            EXPECT_EQ(s.Frame(), (Log{"a", "b"}));
+            ASSERT_EQ(s.t.world.Changes(), changes);
+            if (midFrame) {
+                s.changer.change = [&] { c.change(s); };
+                s.Frame();
+            } else {
+                c.change(s);
+            }
+            // From the next frame on, and still once the world is still again.
+            EXPECT_EQ(s.Frame(), c.after);
+            EXPECT_EQ(s.Frame(), c.after);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wimbly

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace wimbly::bench {
+
+// One benchmark per stage of the order table: opening it and drawing its first frame.
+void RegisterStageBenchmarks(const std::filesystem::path& assets);
+
+// Plays every stage's script `rounds` times in one process and prints the resident memory after
+// each round. 1 if a script failed.
+int PlayRounds(const std::filesystem::path& assets, const std::filesystem::path& scripts,
+               int rounds);
+
+// Opens each stage, lets it settle, and prints how many of the next frames differ from the one
+// before while nobody touches it; given one stage's sku, also what changes.
+int CountStillFrames(const std::filesystem::path& assets, double settle, double seconds,
+                     const std::string& only = {});
+
+}  // namespace wimbly::bench
