@@ -227,7 +227,9 @@ void SolutionScene::PrepareCostPrice() {
     (tickets <= 0 ? CostCoinValueImage : FreeRemainImage)->SetActive(true);
     SetText(CostCoinValueImage->Child(0), std::to_string(price));
     coinAmount->SetText(std::to_string(price));
-    SetText(FreeRemainImage->Child(0), std::to_string(tickets) + " FREE REMAIN");
+    SetText(FreeRemainImage->Child(0),
+            Localization::Current().Format(
+                Localization::Current().Get("Solution_FreeRemainText").value_or("{0}"), tickets));
 }
 
 void SolutionScene::OnRevealBtnDown() {
