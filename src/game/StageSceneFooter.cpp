@@ -55,10 +55,11 @@ void StageScene::PrepareClueSolution() {
 void StageScene::SetStickerShown(bool clue, bool shown) {
     Object* group = (clue ? ClueGroup : SolutionGroup).Get();
     Object* button = (clue ? ClueBtn : SolutionBtn).Get();
+    Object* frame = (clue ? CluePeelFrameImage : SolutionPeelFrameImage).Get();
     Show(group, shown);
     Show(button, shown);
+    Show(frame, shown);
     if (!shown) return;
-    Object* frame = (clue ? CluePeelFrameImage : SolutionPeelFrameImage).Get();
     if (frame) {
         for (size_t i = 0; i < frame->ChildCount(); ++i) frame->Child(i)->SetActive(true);
         if (Object* corner = frame->Child(0)) {

@@ -285,6 +285,7 @@ TEST_F(PlayScreenTest, StickersShowOnTheNewestStageForItemsNotYetUsed) {
         {3, 3, true, false, false, true},
         {3, 3, true, true, false, false},
         {3, 5, false, false, false, false},  // after a rewind
+        {3, 3, false, false, true, true},    // and back on the newest
     };
     for (const Case& c : cases) {
         screen->CloseAllStage();
@@ -294,6 +295,9 @@ TEST_F(PlayScreenTest, StickersShowOnTheNewestStageForItemsNotYetUsed) {
         EXPECT_EQ(Shown(screen->ClueGroup), c.clue) << c.progress << " " << c.highest;
         EXPECT_EQ(Shown(screen->ClueBtn), c.clue);
         EXPECT_EQ(Shown(screen->SolutionGroup), c.solution);
+        // The peel corner and shine belong to the sticker: none is left over a hidden one.
+        EXPECT_EQ(Shown(screen->CluePeelFrameImage), c.clue);
+        EXPECT_EQ(Shown(screen->SolutionPeelFrameImage), c.solution);
     }
 }
 
