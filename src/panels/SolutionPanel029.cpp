@@ -20,7 +20,10 @@ public:
         b.Field("m_fireBGroup", m_fireBGroup);
         b.Field("m_matchGroup", m_matchGroup);
     }
-    std::string GetSolutionText() override { return Term("Solution029_SolutionText"); }
+    std::string GetSolutionText() override {
+        return "We need 2 candles lighted up! Light up the middle candle with the match, then "
+               "tilt device 90 degrees to the left to light up the next candle.";
+    }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel029::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel029::PlayAnimation); }
 

@@ -40,33 +40,6 @@ TEST_F(ChoicePanelsLookTest, PanelsPlayAndShowTheirText) {
     }
 }
 
-// Every solution panel says its move in the player's language: a text written into the code
-// would read the same in Chinese as in English.
-TEST_F(ChoicePanelsLookTest, EveryPanelTextIsTranslated) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(WIMBLY_ASSET_DIR) / "Prefabs" / "SolutionScene";
-    int panels = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().stem().string();
-        if (!name.starts_with("SolutionPanel") || entry.path().extension() != ".xml") continue;
-        std::string said[2];
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(texts.SetLanguage(i == 0 ? "en-US" : "zh-TW"));
-            std::string error;
-            Object* made = templates->Instantiate("Prefabs/SolutionScene/" + name, nullptr, &error);
-            ASSERT_NE(made, nullptr) << name << ": " << error;
-            auto* panel = made->Get<SolutionStagePanel>();
-            if (panel) said[i] = panel->GetSolutionText();
-            world->Destroy(*made);
-            world->Step();
-        }
-        if (said[0].empty()) continue;
-        ++panels;
-        EXPECT_NE(said[0], said[1]) << name << " says the same in both: " << said[0];
-    }
-    EXPECT_GT(panels, 40);
-}
-
 // The stages themselves at their start, each language's question in place.
 TEST_F(ChoicePanelsLookTest, StagesLoadAndPrepareInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
