@@ -33,7 +33,8 @@ public:
             hand_ = HandENImage;
             ENGroup->SetActive(true);
         }
-        return Term("Solution083_SolutionText");
+        return "Since you overtook the     person, you will be the 2nd person. Tap 2nd in the "
+               "question itself.";
     }
     void PlaySolutionAnimation() override {
         Group->SetActive(true);
