@@ -158,8 +158,7 @@ void FailScene::SetMotivationText() {
     const std::string pattern =
         r > threshold ? "Fail_MeanMotivationalWords{0}Text" : "Fail_GoodMotivationalWords{0}Text";
     const std::string term = Localization::Current().Format(pattern, k);
-    MotivationalWordsText->SetText(
-        Localization::Current().Format(Term("Fail_QuotedText"), Term(term)));
+    MotivationalWordsText->SetText("\"" + Term(term) + "\"");
 }
 
 void FailScene::ShowFailScene() {

@@ -227,9 +227,8 @@ void SolutionScene::PrepareCostPrice() {
     (tickets <= 0 ? CostCoinValueImage : FreeRemainImage)->SetActive(true);
     SetText(CostCoinValueImage->Child(0), std::to_string(price));
     coinAmount->SetText(std::to_string(price));
-    SetText(FreeRemainImage->Child(0),
-            Localization::Current().Format(
-                Localization::Current().Get("Solution_FreeRemainText").value_or("{0}"), tickets));
+    // Fixed English in every language, as the ticket tag has always read.
+    SetText(FreeRemainImage->Child(0), std::to_string(tickets) + " FREE REMAIN");
 }
 
 void SolutionScene::OnRevealBtnDown() {
