@@ -15,7 +15,7 @@ public:
         b.Field("matchImage", matchImage);
         b.Field("source", source);
     }
-    std::string GetSolutionText() override { return Term("Solution046_SolutionText"); }
+    std::string GetSolutionText() override { return "909."; }
     void PlaySolutionAnimation() override {
         matchImage->SetActive(true);
         PlayTweens(*source);
