@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "../LookRig.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -38,6 +41,37 @@ TEST_F(ChoicePanelsLookTest, PanelsPlayAndShowTheirText) {
             world->Step();
         }
     }
+}
+
+// Every solution panel says its move in the player's language, but for the three whose line is
+// fixed English: a text written into the code would read the same in Chinese as in English.
+TEST_F(ChoicePanelsLookTest, EveryPanelTextIsTranslatedButTheFixedOnes) {
+    namespace fs = std::filesystem;
+    const std::set<std::string> fixedEnglish = {"SolutionPanel029", "SolutionPanel046",
+                                                "SolutionPanel083"};
+    const fs::path folder = fs::path(WIMBLY_ASSET_DIR) / "Prefabs" / "SolutionScene";
+    int panels = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().stem().string();
+        if (!name.starts_with("SolutionPanel") || entry.path().extension() != ".xml") continue;
+        std::string said[2];
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(texts.SetLanguage(i == 0 ? "en-US" : "zh-TW"));
+            std::string error;
+            Object* made = templates->Instantiate("Prefabs/SolutionScene/" + name, nullptr, &error);
+            ASSERT_NE(made, nullptr) << name << ": " << error;
+            if (auto* panel = made->Get<SolutionStagePanel>()) said[i] = panel->GetSolutionText();
+            world->Destroy(*made);
+            world->Step();
+        }
+        if (said[0].empty()) continue;
+        ++panels;
+        if (fixedEnglish.contains(name))
+            EXPECT_EQ(said[0], said[1]) << name;
+        else
+            EXPECT_NE(said[0], said[1]) << name << " says the same in both: " << said[0];
+    }
+    EXPECT_GT(panels, 40);
 }
 
 // The stages themselves at their start, each language's question in place.
