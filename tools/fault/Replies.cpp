@@ -373,6 +373,7 @@ void AskTheOtherServices(const std::filesystem::path& data, const Settings& sett
 
 struct Figures {
     double longestFrame = 0, longestStart = 0, longestQuit = 0;
+    double roundFrame = 0;  // the last round's longest
 };
 
 bool Plays(const Context& context, const std::filesystem::path& data, const Settings& settings,
@@ -400,6 +401,7 @@ bool Plays(const Context& context, const std::filesystem::path& data, const Sett
     }
     longest = player->TakeLongestFrame();
     figures.longestFrame = std::max(figures.longestFrame, longest);
+    figures.roundFrame = longest;
     started = Clock::now();
     player.reset();
     figures.longestQuit = std::max(figures.longestQuit, SecondsSince(started));
@@ -439,7 +441,8 @@ int RunReplies(const Context& context, int rounds) {
             std::fprintf(stderr, "wimbly-fault: round %d (%s): %s\n", round,
                          spoiler.RoundLog().c_str(), error.c_str());
         } else if (context.verbose) {
-            std::fprintf(stderr, "wimbly-fault: round %d: %s\n", round, spoiler.RoundLog().c_str());
+            std::fprintf(stderr, "wimbly-fault: round %d, longest frame %.0f ms: %s\n", round,
+                         figures.roundFrame * 1000, spoiler.RoundLog().c_str());
         }
         std::filesystem::remove_all(data);
     }
