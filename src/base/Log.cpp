@@ -9,6 +9,9 @@ namespace wimbly::log {
 namespace {
 
 constexpr size_t kRecentLines = 200;
+// A reply a server spoiled can be megabytes, and a line that long stalls the frame that writes it
+// and fills the panel's lines; one entry keeps its start and says how long it was.
+constexpr size_t kLongestEntry = 4096;
 
 struct State {
     std::mutex mutex;
@@ -59,7 +62,15 @@ void SetFile(const std::filesystem::path& path) {
 void Write(Level level, std::string_view text) noexcept {
     try {
         std::string line(Prefix(level));
-        line += text;
+        if (text.size() > kLongestEntry) {
+            size_t cut = kLongestEntry;
+            // Not inside a UTF-8 sequence.
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+            line += text.substr(0, cut);
+            line += fmt::format(" ... ({} bytes in all)", text.size());
+        } else {
+            line += text;
+        }
         State& state = Shared();
         std::lock_guard lock(state.mutex);
         if (state.verbose) std::fprintf(stderr, "%s\n", line.c_str());

@@ -33,6 +33,22 @@ TEST(Log, KeepsRecentLinesOfEveryLevelAndStaysOffTheTerminalUnlessVerbose) {
     EXPECT_EQ(recent.back(), "info: line 249");
 }
 
+TEST(Log, AHugeEntryKeepsItsStartAndItsLengthOnWholeCharacters) {
+    // A spoiled reply of megabytes, logged whole by a service that could not read it; the
+    // accented letter straddles the point where the entry is cut.
+    std::string reply = "x" + std::string(4087, 'a') + "\u00e9" + std::string(5u << 20, 'b');
+    ::testing::internal::CaptureStderr();
+    log::SetVerbose(true);
+    log::Warning("reply: {}", reply);
+    log::SetVerbose(false);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    const std::string kept = log::Recent().back();
+    EXPECT_EQ(printed, kept + "\n");
+    EXPECT_LT(kept.size(), 4200u);
+    EXPECT_TRUE(kept.starts_with("warning: reply: xaaa"));
+    EXPECT_TRUE(kept.ends_with(fmt::format("a ... ({} bytes in all)", reply.size() + 7)));
+}
+
 TEST(Log, AppendsToTheFileUntilUnset) {
     testing::TempFolder folder;
     log::SetFile(folder / "wimbly.log");

@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "Fault.h"
-#include "engine/Object.h"
 
 namespace wimbly::fault {
 
@@ -24,11 +23,14 @@ std::string ReadWhole(const std::filesystem::path& file) {
 
 // One way of spoiling a file, picked by the round; what it did, for the report.
 std::string Spoil(std::string& bytes, std::mt19937& random) {
-    auto pick = [&](size_t n) { return n ? std::uniform_int_distribution<size_t>(0, n - 1)(random) : 0; };
+    auto pick = [&](size_t n) {
+        return n ? std::uniform_int_distribution<size_t>(0, n - 1)(random) : 0;
+    };
     switch (pick(6)) {
         case 0: bytes.resize(pick(bytes.size() + 1)); return "cut short";
         case 1:
-            for (int i = 0; i < 8 && !bytes.empty(); ++i) bytes[pick(bytes.size())] ^= char(1 << pick(8));
+            for (int i = 0; i < 8 && !bytes.empty(); ++i)
+                bytes[pick(bytes.size())] ^= char(1 << pick(8));
             return "bits flipped";
         case 2:
             for (char& c : bytes) c = char(pick(256));
@@ -42,7 +44,8 @@ std::string Spoil(std::string& bytes, std::mt19937& random) {
         default: {
             // A number field made huge or foreign.
             const size_t open = bytes.find('>', pick(bytes.size() + 1));
-            if (open != std::string::npos) bytes.insert(open + 1, pick(2) ? "99999999999999999999" : "-x");
+            if (open != std::string::npos)
+                bytes.insert(open + 1, pick(2) ? "99999999999999999999" : "-x");
             return "a value spoiled";
         }
     }
@@ -50,17 +53,7 @@ std::string Spoil(std::string& bytes, std::mt19937& random) {
 
 bool Plays(const Context& context, const std::filesystem::path& data, std::string* error) {
     auto player = StartGame(context, data, error);
-    if (!player || !ReachHome(*player, error)) return false;
-    play::Command tap{play::Verb::Tap};
-    tap.targets = {play::Target{"Play Button"}};
-    if (!player->Execute(tap, error)) return false;
-    for (int frame = 0; frame < 600; ++frame) {
-        player->Step();
-        if (Object* play = player->Resolve("StageScene"); play && play->ActiveInHierarchy())
-            return true;
-    }
-    *error = "Play did not lead to a stage";
-    return false;
+    return player && ReachHome(*player, error) && GoIntoPlay(*player, error);
 }
 
 }  // namespace

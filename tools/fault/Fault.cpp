@@ -22,9 +22,10 @@ Scratch::~Scratch() {
 }
 
 std::unique_ptr<play::Player> StartGame(const Context& context,
-                                        const std::filesystem::path& dataFolder,
-                                        std::string* error) {
+                                        const std::filesystem::path& dataFolder, std::string* error,
+                                        Settings settings) {
     play::Player::Setup setup;
+    setup.settings = std::move(settings);
     setup.assetFolder = context.assets;
     setup.dataFolder = dataFolder;
     setup.firstScene = kFirstScene;
@@ -50,6 +51,19 @@ bool ReachHome(play::Player& player, std::string* error) {
         player.Step(30);
     }
     *error = "home's Play button never came";
+    return false;
+}
+
+bool GoIntoPlay(play::Player& player, std::string* error) {
+    play::Command tap{play::Verb::Tap};
+    tap.targets = {play::Target{"Play Button"}};
+    if (!player.Execute(tap, error)) return false;
+    for (int frame = 0; frame < 600; ++frame) {
+        player.Step();
+        if (Object* play = player.Resolve("StageScene"); play && play->ActiveInHierarchy())
+            return true;
+    }
+    *error = "Play did not lead to a stage";
     return false;
 }
 

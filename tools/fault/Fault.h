@@ -32,8 +32,8 @@ private:
 // A player over the real game on the data folder, started; false (with the reason) when it does not
 // start.
 std::unique_ptr<play::Player> StartGame(const Context& context,
-                                        const std::filesystem::path& dataFolder,
-                                        std::string* error);
+                                        const std::filesystem::path& dataFolder, std::string* error,
+                                        Settings settings = {});
 // A data folder as a first start leaves it: the record, the statistics and the preferences.
 bool MakeFirstStartFolder(const Context& context, const std::filesystem::path& dataFolder,
                           std::string* error);
@@ -41,9 +41,12 @@ bool MakeFirstStartFolder(const Context& context, const std::filesystem::path& d
 bool SetLevel(const std::filesystem::path& dataFolder, int level, std::string* error);
 // Waits on the home screen for its Play button, answering an alert that stands in the way.
 bool ReachHome(play::Player& player, std::string* error);
+// From home, taps Play and waits for a stage to be in play.
+bool GoIntoPlay(play::Player& player, std::string* error);
 
 int RunMonkey(const Context& context, long actions, const std::string& levels);
 int RunKillSaves(const Context& context, int rounds);
 int RunDamage(const Context& context, int rounds);
+int RunReplies(const Context& context, int rounds);
 
 }  // namespace wimbly::fault

@@ -3,6 +3,7 @@
 //   wimbly-fault monkey [--actions N] [--levels 0,5,20] [--seed S]
 //   wimbly-fault kill-saves [--rounds N] [--seed S]
 //   wimbly-fault damage [--rounds N] [--seed S]
+//   wimbly-fault replies [--rounds N] [--seed S]
 //
 // Each prints one line of figures and exits 0 when nothing went wrong, 1 when something did.
 
@@ -21,7 +22,9 @@ int main(int argc, char** argv) {
     long actions = 10000;
     int rounds = 20;
     std::string levels = "0,1,5,12,20,33,45,50";
-    CLI::App cli{"Seeded fault runs over the real game: random input, killed saves, damaged files."};
+    CLI::App cli{
+        "Seeded fault runs over the real game: random input, killed saves, damaged files and "
+        "replies."};
     cli.require_subcommand(1);
     cli.add_option("--seed", context.seed, "The random seed")->capture_default_str();
     cli.add_flag("--verbose", context.verbose, "Log the game to the terminal");
@@ -32,11 +35,14 @@ int main(int argc, char** argv) {
     kill->add_option("--rounds", rounds, "Kills")->capture_default_str();
     CLI::App* damage = cli.add_subcommand("damage", "Start on damaged files");
     damage->add_option("--rounds", rounds, "Damaged starts")->capture_default_str();
+    CLI::App* replies = cli.add_subcommand("replies", "Play on damaged server replies");
+    replies->add_option("--rounds", rounds, "Starts on spoiled replies")->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
     log::SetVerbose(context.verbose);
     SdlDisplay::SetVerbose(context.verbose);
     context.assets = FindAssetFolder(argv[0]);
     if (*monkey) return fault::RunMonkey(context, actions, levels);
     if (*kill) return fault::RunKillSaves(context, rounds);
+    if (*replies) return fault::RunReplies(context, rounds);
     return fault::RunDamage(context, rounds);
 }

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "base/Files.h"
 #include "engine/Object.h"
@@ -177,8 +180,16 @@ void Player::Step(int frames) {
             if (motion.done >= motion.frames) it->second.pop_front();
             it = it->second.empty() ? motions_.erase(it) : std::next(it);
         }
+        const auto started = std::chrono::steady_clock::now();
         running_ = app_->Step();
+        longestFrame_ = std::max(
+            longestFrame_,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     }
+}
+
+double Player::TakeLongestFrame() {
+    return std::exchange(longestFrame_, 0);
 }
 
 bool Player::Run(const Script& script, std::string* error) {

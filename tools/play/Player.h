@@ -39,7 +39,7 @@ public:
         std::string stage, language;
         Settings settings;
         uint32_t seed = 1;
-        bool online = true;  // what the phone reports of its network
+        bool online = true;        // what the phone reports of its network
         double expectSeconds = 5;  // how long an expect waits for its condition
         // Above 0: every changed frame is drawn offscreen at this height, as in a window.
         int drawHeight = 0;
@@ -73,6 +73,8 @@ public:
     // A line for each visible object with a graphic: path, screen rectangle, centre in canvas
     // units, and its text or picture.
     std::string Dump();
+    // The longest wall time one frame has taken since the last call, in seconds; then starts over.
+    double TakeLongestFrame();
     // False once the game has quit, by its own exit or by a quit message.
     bool Running() const { return running_; }
 
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<App> app_;
     bool running_ = false;
+    double longestFrame_ = 0;
     std::map<int, std::deque<Motion>> motions_;
     std::map<int, Vec2> fingers_;  // where each finger down will be once its moves are done
 };

@@ -20,6 +20,7 @@
 #include <sstream>
 #include <thread>
 
+#include "SettingsFile.h"
 #include "StandInServer.h"
 
 namespace {
@@ -34,19 +35,10 @@ bool ReadWhole(const std::string& path, std::string& text) {
 }
 
 // Only its owner may read it: it holds keys.
-bool WriteSettings(const std::string& path, const wimbly::server::StandInServer& server,
-                   const std::vector<std::pair<std::string, std::string>>& more) {
-    const auto& options = server.GetOptions();
-    const std::string root = "http://127.0.0.1:" + std::to_string(server.Port());
-    nlohmann::json settings = {
-        {"ZuServerApiPath", server.BaseAddress()},
-        {"ZuServerApiKey", options.apiKey},
-        {"ZuGeoipUrl", root + "/geoip/v2.1/country/me"},
-        {"ZuGeoipUserId", options.geoipUserId},
-        {"ZuGeoipLicenseKey", options.geoipLicenseKey},
-        {"ZuAnalyticsServerUrl", root + "/api/upload/"},
-    };
-    for (const auto& [name, value] : more) settings[name] = value;
+bool WriteSettings(const std::string& path, wimbly::server::StandInServer& server) {
+    nlohmann::json settings = nlohmann::json::object();
+    for (const auto& [name, value] : wimbly::server::SettingsFor(server, server.Origin()))
+        settings[name] = value;
     const std::string text = settings.dump(2) + "\n";
     const mode_t previous = umask(077);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -95,8 +87,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wimbly-server: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }
-    if (!settingsFile.empty() &&
-        !WriteSettings(settingsFile, server, server.panel.Settings(server.Origin()))) {
+    if (!settingsFile.empty() && !WriteSettings(settingsFile, server)) {
         std::fprintf(stderr, "wimbly-server: cannot write %s\n", settingsFile.c_str());
         return 1;
     }
