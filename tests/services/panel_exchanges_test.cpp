@@ -87,13 +87,19 @@ TEST(ZuRateUs, AFailedUploadStaysPendingAndFreesTheService) {
     EXPECT_EQ(rateUs.Db().comments, "second");
 }
 
-TEST(ZuRateUs, TheIncentTitleTakesNoAmountButTheMessageDoes) {
-    RemoteRig rig;
+// The rate-us service started on a game with no server, its first frames run.
+ZuRateUs& StartRateUs(RemoteRig& rig) {
     testing::KnowBuiltPictures(rig.display);
     rig.Start();
     ZuRateUs& rateUs = *Singleton<ZuRateUs>::Instance();
     rateUs.Init("wimble", "", "com.quillfern.wimble", "", 1);
     rig.Frames(2);
+    return rateUs;
+}
+
+TEST(ZuRateUs, TheIncentTitleTakesNoAmountButTheMessageDoes) {
+    RemoteRig rig;
+    ZuRateUs& rateUs = StartRateUs(rig);
     EXPECT_EQ(rateUs.AskTitleIncent().find("{0}"), std::string::npos);
     EXPECT_NE(rateUs.AskMessageIncent().find("150"), std::string::npos);
     EXPECT_NE(rateUs.Tutorial(), nullptr);
@@ -103,11 +109,7 @@ TEST(ZuRateUs, TheIncentTitleTakesNoAmountButTheMessageDoes) {
 // form whatever was meant while the app is in review), and a yes also once.
 TEST(ZuRateUs, EachAnswerReachesTheAnalyticsClientUnderItsForm) {
     RemoteRig rig;
-    testing::KnowBuiltPictures(rig.display);
-    rig.Start();
-    ZuRateUs& rateUs = *Singleton<ZuRateUs>::Instance();
-    rateUs.Init("wimble", "", "com.quillfern.wimble", "", 1);
-    rig.Frames(2);
+    ZuRateUs& rateUs = StartRateUs(rig);
     std::vector<AnalyticsHit> hits;
     Singleton<ZuGoogleAnalytics>::Instance()->onHit.Subscribe(
         [&](const AnalyticsHit& hit) { hits.push_back(hit); });
