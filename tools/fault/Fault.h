@@ -47,6 +47,6 @@ bool GoIntoPlay(play::Player& player, std::string* error);
 int RunMonkey(const Context& context, long actions, const std::string& levels);
 int RunKillSaves(const Context& context, int rounds);
 int RunDamage(const Context& context, int rounds);
-int RunReplies(const Context& context, int rounds);
+int RunReplies(const Context& context, int rounds, double stallSeconds);
 
 }  // namespace wimbly::fault

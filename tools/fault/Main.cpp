@@ -3,7 +3,7 @@
 //   wimbly-fault monkey [--actions N] [--levels 0,5,20] [--seed S]
 //   wimbly-fault kill-saves [--rounds N] [--seed S]
 //   wimbly-fault damage [--rounds N] [--seed S]
-//   wimbly-fault replies [--rounds N] [--seed S]
+//   wimbly-fault replies [--rounds N] [--stall MS] [--seed S]
 //
 // Each prints one line of figures and exits 0 when nothing went wrong, 1 when something did.
 
@@ -37,12 +37,15 @@ int main(int argc, char** argv) {
     damage->add_option("--rounds", rounds, "Damaged starts")->capture_default_str();
     CLI::App* replies = cli.add_subcommand("replies", "Play on damaged server replies");
     replies->add_option("--rounds", rounds, "Starts on spoiled replies")->capture_default_str();
+    double stallMs = 250;
+    replies->add_option("--stall", stallMs, "A frame longer than this many ms of wall time fails")
+        ->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
     log::SetVerbose(context.verbose);
     SdlDisplay::SetVerbose(context.verbose);
     context.assets = FindAssetFolder(argv[0]);
     if (*monkey) return fault::RunMonkey(context, actions, levels);
     if (*kill) return fault::RunKillSaves(context, rounds);
-    if (*replies) return fault::RunReplies(context, rounds);
+    if (*replies) return fault::RunReplies(context, rounds, stallMs / 1000);
     return fault::RunDamage(context, rounds);
 }

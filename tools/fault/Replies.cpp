@@ -39,8 +39,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A frame longer than this shows as a stall.
-constexpr double kLongestFrameSeconds = 0.25;
 
 enum Spoil {
     kCutShort,
@@ -376,8 +374,10 @@ struct Figures {
     double roundFrame = 0;  // the last round's longest
 };
 
+// A frame longer than `stallSeconds` of wall time counts as a stall.
 bool Plays(const Context& context, const std::filesystem::path& data, const Settings& settings,
-           const SpoilingServer& spoiler, Figures& figures, std::string* error) {
+           const SpoilingServer& spoiler, double stallSeconds, Figures& figures,
+           std::string* error) {
     auto started = Clock::now();
     auto player = StartGame(context, data, error, settings);
     figures.longestStart = std::max(figures.longestStart, SecondsSince(started));
@@ -405,7 +405,7 @@ bool Plays(const Context& context, const std::filesystem::path& data, const Sett
     started = Clock::now();
     player.reset();
     figures.longestQuit = std::max(figures.longestQuit, SecondsSince(started));
-    if (played && longest > kLongestFrameSeconds) {
+    if (played && longest > stallSeconds) {
         *error = fmt::format("a frame took {:.0f} ms", longest * 1000);
         return false;
     }
@@ -414,7 +414,7 @@ bool Plays(const Context& context, const std::filesystem::path& data, const Sett
 
 }  // namespace
 
-int RunReplies(const Context& context, int rounds) {
+int RunReplies(const Context& context, int rounds, double stallSeconds) {
     server::StandInServer real({});
     SpoilingServer spoiler(real);
     if (!real.Start() || !spoiler.Start()) {
@@ -436,7 +436,7 @@ int RunReplies(const Context& context, int rounds) {
         std::ofstream(data / "settings.json") << values.dump(2) << "\n";
         std::string error;
         auto settings = Settings::Load(data / "settings.json", &error);
-        if (!settings || !Plays(context, data, *settings, spoiler, figures, &error)) {
+        if (!settings || !Plays(context, data, *settings, spoiler, stallSeconds, figures, &error)) {
             ++failed;
             std::fprintf(stderr, "wimbly-fault: round %d (%s): %s\n", round,
                          spoiler.RoundLog().c_str(), error.c_str());
