@@ -3,7 +3,9 @@
 // that is full (writes past a size limit fail), and with a folder that cannot be written at all:
 // the record must stay as it was, and the game must still start and play.
 
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +56,20 @@ long long CoinsOf(const std::filesystem::path& dataFolder) {
     _exit(0);
 }
 
+// Takes the overriding of file modes (and of ownership checks) out of this process's powers.
+bool DropModeOverrides() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (syscall(SYS_capget, &header, data) != 0) return false;
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        const unsigned bit = 1u << (power % 32);
+        data[power / 32].effective &= ~bit;
+        data[power / 32].permitted &= ~bit;
+        data[power / 32].inheritable &= ~bit;
+    }
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
 // How a child's saves are hindered.
 struct Hindrance {
     rlim_t sizeLimit = RLIM_INFINITY;  // a full disk: writes past this many bytes fail
@@ -72,9 +88,9 @@ pid_t Spawn(const Context& context, const std::filesystem::path& dataFolder, lon
             const rlimit limit{hindrance.sizeLimit, hindrance.sizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        // Root writes into read-only folders regardless, so the child becomes nobody.
-        if (hindrance.readOnly && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(6);
+        // Root writes into read-only folders regardless: the child gives up the powers that
+        // override file modes, so that the owner's own modes bind it.
+        if (hindrance.readOnly && geteuid() == 0 && !DropModeOverrides()) _exit(6);
         SaveForever(context, dataFolder, pipeEnds[1], from, upTo);
     }
     close(pipeEnds[1]);
@@ -149,8 +165,6 @@ int RunKillSaves(const Context& context, int rounds) {
         }
         fs::permissions(data, locked ? fs::perms(0555) : fs::perms::all, ignored);
     };
-    std::error_code ignored;
-    fs::permissions(scratch.Path(), fs::perms(0755), ignored);  // for the child to reach it
     lock(true);
     const bool readOnlyKept = RunHindered(context, data, from, {.readOnly = true}) &&
                               CoinsOf(data) == before;
