@@ -27,7 +27,8 @@ std::vector<BannerAd*>& BannerAd::AdList() {
     return list;
 }
 
-BannerAd::BannerAd(const std::string& adUnitId, AdSize adSize, AdPosition adPosition, bool isTest)
+BannerAd::BannerAd(const std::string& adUnitId, AdSize adSize, zuad::AdPosition adPosition,
+                   bool isTest)
     : m_isTest(isTest), m_adPosition(adPosition) {
     AdList().push_back(this);
     m_androidRef = std::make_unique<NativeAdObject>(std::string(kNativeClass));

@@ -78,7 +78,8 @@ public:
     // Receives the native side's callbacks for its owner.
     class AndroidAdListener {
     public:
-        static constexpr std::string_view kInterfaceName = "com.quillfern.ads.bridge.AdListener";
+        static constexpr std::string_view kInterfaceName =
+            "com.quillfern.ads.bridge.AndroidAdListener";
         explicit AndroidAdListener(BaseAd& owner) : owner_(owner) {}
         void AdLoadedCallback(const std::string& adNetworkName) {
             owner_.FireAdLoaded(adNetworkName);
@@ -121,7 +122,7 @@ protected:
 class BannerAd : public BaseAd {
 public:
     static constexpr std::string_view kNativeClass = "com.quillfern.ads.bridge.BannerAd";
-    BannerAd(const std::string& adUnitId, AdSize adSize, AdPosition adPosition, bool isTest);
+    BannerAd(const std::string& adUnitId, AdSize adSize, zuad::AdPosition adPosition, bool isTest);
     ~BannerAd() override;
 
     void Load();
@@ -129,12 +130,12 @@ public:
     void Hide();
     void Remove();
     bool isTest() const { return m_isTest; }
-    AdPosition Position() const { return m_adPosition; }
+    zuad::AdPosition AdPosition() const { return m_adPosition; }
     static std::vector<BannerAd*>& AdList();
 
 private:
     bool m_isTest = false;
-    AdPosition m_adPosition = AdPosition::Bottom;
+    zuad::AdPosition m_adPosition = zuad::AdPosition::Bottom;
 };
 
 class InterstitialAd : public BaseAd {

@@ -271,7 +271,8 @@ void ZuAnalyticsServer::_RegisterBackdoor() {
             store->_PrintModelFromCache<ZuAnalyticsServerDb>();
     });
     backdoor->AddButton("Print Data (Server)", [this] {
-        if (m_db) log::Info("{}", data::ToJson(*m_db));
+        // A log line like the service's others: written only while its log switch is on.
+        if (m_db && LogEnabled) log::Info("{}", data::ToJson(*m_db));
     });
     backdoor->AddButton("Log Event",
                         [this, statsValues] { LogEvent("ZuBackdoor_test", statsValues()); });

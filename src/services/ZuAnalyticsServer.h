@@ -106,6 +106,23 @@ struct ZuAnalyticsServerDb {
     void Visit(V& v);
 };
 
+// An older shape of the client's interface, with single-value events. The client below does not
+// implement it; it stays declared for a client that would.
+class IZuAnalyticsServer {
+public:
+    virtual ~IZuAnalyticsServer() = default;
+    virtual bool LogEnabled() const = 0;
+    virtual void SetLogEnabled(bool enabled) = 0;
+    virtual void Init() = 0;
+    virtual ZuAnalyticsServerDb* Db() const = 0;
+    virtual void LogEvent(const std::string& eventName, const std::string& valueLabel,
+                          int value) = 0;
+    virtual void LogEventOnce(const std::string& eventName, const std::string& valueLabel,
+                              int value) = 0;
+    virtual void SaveDataToDevice() = 0;
+    virtual void PostDataToServer() = 0;
+};
+
 // The client of the maker's analytics server: keeps the model above, logs numbered events into
 // it, uploads it whole when enough has changed and the user is sampled, and tags a user who
 // updated from an older version once. Switched off in this build (`switchedOn` follows

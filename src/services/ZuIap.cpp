@@ -78,13 +78,12 @@ void ZuIap::PurchaseProduct(const std::string& productId, bool isConsumable) {
         return;
     }
     if (m_isBusy) {
+        OnPurchaseProductComplete.Raise(productId, false);
         if (LogEnabled)
             log::Info(
                 "[ZuIap] PurchaseProduct OnBuyProductFailed\nproductId:{} error:Some buying are "
-                "run "
-                "!!",
+                "run !!",
                 productId);
-        OnPurchaseProductComplete.Raise(productId, false);
         return;
     }
     SetIsBusyTrue({productId, isConsumable, false});
@@ -130,20 +129,23 @@ void ZuIap::Finish(bool didSucceed, bool answered) {
     const Pending pending = *m_pending;
     m_pending.reset();
     SetIsBusyFalse();
-    // Without an answer a bought product stays queued and is checked again later; a restore owes
-    // nothing, so it goes either way.
-    if (answered || pending.isRestore) {
-        RemoveQueued(pending.productId);
-        Save();
-    }
     const std::string& id = pending.productId;
     if (pending.isRestore) {
+        // The outcome first, then the entry leaves the queue; a restore owes nothing, so it goes
+        // whether the store answered or not.
         OnRestoreProductComplete.Raise(id, didSucceed);
+        RemoveQueued(id);
+        Save();
         if (LogEnabled)
             log::Info("[ZuIap] RestoreProduct {}\nproductId:{}",
                       didSucceed ? "OnRestoreProductSucceed" : "OnRestoreProductFailed", id);
         if (didSucceed && pending.isConsumable) ResetConsumableProduct(id, false);
         return;
+    }
+    // Without an answer a bought product stays queued and is checked again later.
+    if (answered) {
+        RemoveQueued(id);
+        Save();
     }
     if (didSucceed) {
         if (LogEnabled)

@@ -4,9 +4,12 @@
 
 #include "../../tools/server/StandInServer.h"
 #include "../framework/RemoteRig.h"
+#include "base/Log.h"
+#include "engine/ui/Controls.h"
 #include "framework/ZuDatastore.h"
 #include "framework/ZuStats.h"
 #include "services/ZuAnalyticsServer.h"
+#include "services/ZuBackdoor.h"
 
 namespace wimbly {
 namespace {
@@ -137,6 +140,109 @@ TEST_F(AnalyticsServerTest, OnceEventsAreLoggedOnceByExactNameAndABigFileStopsLo
     EXPECT_TRUE(client.isOverSize());
     client.LogEvent("Ignored", values);
     EXPECT_EQ(client.Db()->events.size(), 2u);
+}
+
+TEST_F(AnalyticsServerTest, TheUploadCarriesTheModelCompactInMemberOrder) {
+    ZuAnalyticsServer& client = Start(100);
+    client.LogEvent("Opened", {{"numOfSessions", 3}});
+    const std::string json = client.ToUploadJson();
+    EXPECT_EQ(json.find('\n'), std::string::npos);
+    const std::vector<std::string> members = {"AppDbSchemaVersion",
+                                              "isBot",
+                                              "eventNameLog",
+                                              "lastSessionTime",
+                                              "lastSessionDate",
+                                              "isPaidVersion",
+                                              "createdAt",
+                                              "updatedAt",
+                                              "numOfFBFriends",
+                                              "stages",
+                                              "events",
+                                              "sessions",
+                                              "dbSchemaVersion",
+                                              "numOfDataChanges",
+                                              "samplingNum",
+                                              "serverTagUpdated",
+                                              "userGuid",
+                                              "platform",
+                                              "version",
+                                              "country",
+                                              "language",
+                                              "accumAppTimeInSeconds",
+                                              "numOfDaysInstalled",
+                                              "numOfDaysActive",
+                                              "backdoorAllowed",
+                                              "isVideoRecEnabled",
+                                              "numOfSessions",
+                                              "numOfEvents",
+                                              "highestStageNum",
+                                              "totalCoinsEarned",
+                                              "totalCoinsSpent",
+                                              "ABTestingIdx",
+                                              "curIQ"};
+    size_t at = 0;
+    for (const std::string& member : members) {
+        const size_t found = json.find("\"" + member + "\":", at);
+        ASSERT_NE(found, std::string::npos) << member;
+        at = found;
+    }
+    EXPECT_EQ(json.rfind(R"({"AppDbSchemaVersion":2,"isBot":true,"eventNameLog":[],)", 0), 0u);
+    EXPECT_NE(
+        json.find(R"("values":[{"label":"numOfSessions","value":3}],"number":1,"name":"Opened")"),
+        std::string::npos);
+    // Times in the universal sortable form: "2019-05-04 13:20:11Z".
+    const std::string& created = client.Db()->createdAt;
+    ASSERT_EQ(created.size(), 20u);
+    EXPECT_EQ(created[10], ' ');
+    EXPECT_EQ(created.back(), 'Z');
+}
+
+TEST_F(AnalyticsServerTest, ThePanelSectionPrintsTheModelOnlyWithItsLogsOn) {
+    ZuAnalyticsServer& client = Start(100);
+    ZuBackdoor& backdoor = *Singleton<ZuBackdoor>::Instance();
+    backdoor.Init(BackdoorKnobPosition::TopRight);
+    backdoor.onBackdoorAuthorizedDelegate.Subscribe([&] { client._RegisterBackdoor(); });
+    backdoor._OpenBackdoorWithoutAuthenication();
+    rig.Frames(2);
+    ZuBackdoorPanelScript* panel = backdoor.Panel();
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> rows;
+    for (const auto& child : panel->contentPanel->Children()) {
+        const Text* text = child->GetInChildren<Text>(true);
+        rows.push_back(text ? text->GetText() : "");
+    }
+    // A spacing opens every section.
+    EXPECT_EQ(rows, (std::vector<std::string>{"", "[ ZuAnalyticsServer ]", "Enable/Disable Logs",
+                                              "Print Data (Client)", "Print Data (Server)",
+                                              "Log Event", "Log Event Once", "Update and Post Data",
+                                              "Tag User Updated(For Test Only)"}));
+    panel->contentPanel->Child(1)->Get<ZuBackdoorTitleScript>()->OnTitleClick();
+    auto press = [&](size_t row) { panel->contentPanel->Child(row + 1)->Get<Button>()->Click(); };
+    auto printed = [] {
+        int lines = 0;
+        for (const std::string& line : log::Recent())
+            lines += line.find("\"AppDbSchemaVersion\": 2") != std::string::npos ? 1 : 0;
+        return lines;
+    };
+
+    client.LogEnabled = false;
+    const int before = printed();
+    press(3);
+    EXPECT_EQ(printed(), before);
+    press(1);
+    EXPECT_EQ(panel->statusText->GetText(), "ZuAnalyticsServer Log Enabled = True");
+    press(3);
+    EXPECT_EQ(printed(), before + 1);
+    // Both test events carry the statistics' figures; the once-event goes once.
+    press(4);
+    press(5);
+    press(5);
+    ASSERT_EQ(client.Db()->events.size(), 2u);
+    EXPECT_EQ(client.Db()->events[0].name, "ZuBackdoor_test");
+    EXPECT_EQ(client.Db()->events[1].name, "ZuBackdoor_once");
+    ASSERT_EQ(client.Db()->events[1].values.size(), 2u);
+    EXPECT_EQ(client.Db()->events[1].values[1].label, "numOfSessions");
+    client.LogEnabled = false;
 }
 
 }  // namespace

@@ -75,6 +75,11 @@ TEST(BannerAd, CreatingAndRemovingLeavesTheListAsItWas) {
         EXPECT_EQ(create.method, "Create");
         EXPECT_EQ(create.args, (std::vector<std::string>{"unit", "320", "50", "0"}));
         EXPECT_EQ(banner.AndroidRef()->calls.at(1).method, "SetCallbacks");
+        EXPECT_EQ(banner.AndroidRef()->calls.at(1).args,
+                  (std::vector<std::string>{"com.quillfern.ads.bridge.AndroidAdListener"}));
+        // The position and the test flag stay on this side.
+        EXPECT_EQ(banner.AdPosition(), AdPosition::Top);
+        EXPECT_TRUE(banner.isTest());
         banner.Remove();
         EXPECT_EQ(BannerAd::AdList().size(), before);
     }

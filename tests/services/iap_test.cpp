@@ -3,6 +3,7 @@
 #include "../engine/FakePlatform.h"
 #include "../framework/DataFixture.h"
 #include "../framework/GameFixture.h"
+#include "base/Log.h"
 #include "framework/Zu.h"
 #include "framework/ZuDatastore.h"
 #include "framework/ZuEngineRez.h"
@@ -142,6 +143,51 @@ TEST_F(IapTest, RestoresAnswerWhatTheStoreOwnsAndFailWhileBusy) {
     for (int i = 0; i < 60 * 16; ++i) data.world().Step();
     EXPECT_EQ(restores.back(), (Outcome{"remove_ad", false}));
     EXPECT_EQ(Queued(), 0u);
+}
+
+// How often a line holding `text` was logged among the recent lines.
+int Logged(const std::string& text) {
+    int count = 0;
+    for (const std::string& line : log::Recent()) count += line.find(text) != std::string::npos;
+    return count;
+}
+
+TEST_F(IapTest, EachOutcomeIsRaisedBeforeItsLineAndARestoreLeavesTheQueueAfterIt) {
+    Start();
+    Frames();
+    iap->LogEnabled = true;
+    const std::string busyLine = "error:Some buying are run !!";
+    const std::string restoredLine = "RestoreProduct OnRestoreProductSucceed\nproductId:remove_ad";
+    struct Seen {
+        int busyLines, restoredLines;
+        size_t queued;
+    };
+    std::vector<Seen> seen;
+    auto look = [&](const std::string&, bool) {
+        seen.push_back({Logged(busyLine), Logged(restoredLine), Queued()});
+    };
+    iap->OnPurchaseProductComplete.Subscribe(look);
+    iap->OnRestoreProductComplete.Subscribe(look);
+    const int busyBefore = Logged(busyLine), restoredBefore = Logged(restoredLine);
+
+    iap->PurchaseProduct("remove_ad", false);
+    iap->PurchaseProduct("wimble_coins_300", true);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].busyLines, busyBefore);
+    EXPECT_EQ(Logged(busyLine), busyBefore + 1);
+    Frames();
+    ASSERT_EQ(Queued(), 0u);
+
+    seen.clear();
+    iap->RestoreProduct("remove_ad", false);
+    Frames();
+    ASSERT_EQ(restores, (std::vector<Outcome>{{"remove_ad", true}}));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].queued, 1u);
+    EXPECT_EQ(seen[0].restoredLines, restoredBefore);
+    EXPECT_EQ(Logged(restoredLine), restoredBefore + 1);
+    EXPECT_EQ(Queued(), 0u);
+    iap->LogEnabled = false;
 }
 
 }  // namespace
