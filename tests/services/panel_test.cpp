@@ -16,6 +16,7 @@
 #include "framework/ZuNativeHelper.h"
 #include "services/ZuBackdoor.h"
 #include "services/ZuCrossSell.h"
+#include "services/ZuGeoip.h"
 #include "services/ZuGoogleAnalytics.h"
 
 namespace wimbly {
@@ -138,7 +139,11 @@ TEST(ZuBackdoor, TheFootLineSaysWhatAButtonDid) {
     backdoor.onBackdoorAuthorizedDelegate.Subscribe([&] {
         analytics._RegisterBackdoor();
         Singleton<ZuCrossSell>::Instance()->_RegisterBackdoor();
+        Singleton<ZuGeoip>::Instance()->_RegisterBackdoor();
     });
+    Singleton<ZuDatastore>::Instance()->Init();
+    // A country service that is not there.
+    Singleton<ZuGeoip>::Instance()->Init("http://127.0.0.1:1/geoip", "user", "key");
     backdoor._OpenBackdoorWithoutAuthenication();
     rig.Frames(2);
     ZuBackdoorPanelScript& panel = *backdoor.Panel();
@@ -168,6 +173,11 @@ TEST(ZuBackdoor, TheFootLineSaysWhatAButtonDid) {
     EXPECT_FALSE(Singleton<ZuCrossSell>::Instance()->IsAdOpen());
     EXPECT_EQ(panel.statusText->GetText(),
               "[ZuCrossSell] No ad to show yet. See Print Priority Summary.");
+
+    ASSERT_TRUE(Press(panel, "Detect Country"));
+    EXPECT_EQ(panel.statusText->GetText(), "Detect ...");
+    ASSERT_TRUE(rig.StepUntil([&] { return panel.statusText->GetText() != "Detect ..."; }));
+    EXPECT_EQ(panel.statusText->GetText(), "Detect Failed");
 }
 
 TEST(ZuBackdoor, TheKnobMarksPressesAndPlacesItselfInItsCorner) {
