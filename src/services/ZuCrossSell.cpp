@@ -11,8 +11,8 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/App.h"
-#include "engine/BusyFlag.h"
 #include "engine/Binder.h"
+#include "engine/BusyFlag.h"
 #include "engine/Templates.h"
 #include "engine/Tween.h"
 #include "engine/data/Preferences.h"
@@ -1048,8 +1048,10 @@ void ZuCrossSell::_OpenThisAppDeepLink() {
 }
 
 void ZuCrossSell::_ShowFullAd() {
-    ShowFullAdIfConditionsOk();
-    if (ZuBackdoor* backdoor = Backdoor()) backdoor->SetStatus("[ZuCrossSell] Ad Popped up");
+    const bool shown = ShowFullAdIfConditionsOk();
+    if (ZuBackdoor* backdoor = Backdoor())
+        backdoor->SetStatus(shown ? "[ZuCrossSell] Ad Popped up"
+                                  : "[ZuCrossSell] No ad to show yet. See Print Priority Summary.");
 }
 
 void ZuCrossSell::_RegisterBackdoor() {

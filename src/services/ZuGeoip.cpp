@@ -151,7 +151,8 @@ void ZuGeoip::_RegisterBackdoor() {
         m_panelListener = OnCountryDetect.Subscribe(
             [backdoor](bool isDetectSuccess, const std::string& iso_code,
                        const std::string& geoname_id, const GeoipData::Names& names) {
-                backdoor->SetStatus("Detect Done");
+                backdoor->SetStatus(isDetectSuccess ? "Detect Done: [ " + iso_code + " ]"
+                                                    : std::string("Detect Failed"));
                 log::Info(
                     "[ZuGeoip] :: DetectCountry isDetectSuccess {}\n\n ==  iso_code {}\n ==  "
                     "geoname_id {}\n ==  names.en {}\n\n",

@@ -36,13 +36,21 @@ void ZuGoogleAnalytics::_RegisterBackdoor() {
     if (!backdoor) return;
     backdoor->AddSpacing();
     backdoor->AddTitle("[ ZuGoogleAnalytics ]");
-    backdoor->AddButton("Set user ID", [] {
+    backdoor->AddButton("Set user ID", [this] {
         ZuNativeHelper* helper = Singleton<ZuNativeHelper>::Instance();
         if (!helper) return;
-        // The client keeps no user id in this build: the answer is only looked at.
-        helper->OpenKeyboard("Enter user ID", [](std::string text) {
-            if (text.empty()) return;
-        });
+        helper->OpenKeyboard(
+            UserId(),
+            [this](std::string text) {
+                ZuBackdoor* panel = Singleton<ZuBackdoor>::Instance();
+                if (text.empty()) {
+                    if (panel) panel->SetStatus("User ID unchanged.");
+                    return;
+                }
+                SetUserId(text);
+                if (panel) panel->SetStatus("User ID = [ " + text + " ]");
+            },
+            ZuNativeHelper::KeyboardType::Default, true, false, false, false, "Enter user ID");
     });
 }
 

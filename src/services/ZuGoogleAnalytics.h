@@ -56,7 +56,9 @@ public:
     void SetAnalyticsEnable(bool) override {}
     void LogScreen(const std::string& currentScreenName,
                    const std::string& currentClassName) override;
-    void SetUserId(const std::string&) override {}
+    // Kept for the events of this run only; nothing is sent.
+    void SetUserId(const std::string& userId) override { m_userId = userId; }
+    const std::string& UserId() const { return m_userId; }
     void SetUserProperty(const std::string&, const std::string&) override {}
     void LogEmptyEvent(const std::string&) override {}
     void LogIntParameterEvent(const std::string&, const std::string&, int) override {}
@@ -73,6 +75,9 @@ public:
     void _RegisterBackdoor();
 
     Event<const AnalyticsHit&> onHit;
+
+private:
+    std::string m_userId;
 };
 
 }  // namespace wimbly

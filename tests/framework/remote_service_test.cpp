@@ -220,6 +220,10 @@ TEST(ZuRemote, ADamagedFileGivesTheDefaultsAndStaysUntilReplaced) {
     StartRemote(rig, SettingsFor(server));
     EXPECT_EQ(ZuRemote::Config().ConfigSource, "live");
     EXPECT_EQ(Stored(), server::kDefaultRemoteConfig);
+    // The built-in record counts this version as in review, which hides the promotion-code
+    // button; the stand-in's record takes it out of review, so that button can be tried.
+    EXPECT_TRUE(RemoteConfig().InReview());
+    EXPECT_FALSE(ZuRemote::Config().InReview());
 }
 
 // When only the write fails the downloaded record is used all the same; the file's age is

@@ -15,6 +15,9 @@
 #include "framework/ZuDatastore.h"
 #include "framework/ZuNativeHelper.h"
 #include "services/ZuBackdoor.h"
+#include "services/ZuCrossSell.h"
+#include "services/ZuGeoip.h"
+#include "services/ZuGoogleAnalytics.h"
 
 namespace wimbly {
 namespace {
@@ -110,6 +113,71 @@ TEST(ZuBackdoor, SectionsAreAddedOnceAndTheirTitlesFoldThem) {
     EXPECT_EQ(filled, 1);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(Rows(*panel).size(), 7u);
+}
+
+// Presses the panel's button of that caption; false when there is none.
+bool Press(ZuBackdoorPanelScript& panel, const std::string& caption) {
+    for (const auto& child : panel.contentPanel->Children()) {
+        const Text* text = child->GetInChildren<Text>(true);
+        Button* button = child->GetInChildren<Button>(true);
+        if (!text || !button || text->GetText() != caption) continue;
+        button->Click();
+        return true;
+    }
+    return false;
+}
+
+// A button says on the foot line what it did, and a plain failure when it could not do it.
+TEST(ZuBackdoor, TheFootLineSaysWhatAButtonDid) {
+    Surface surface;
+    RemoteRig rig;
+    rig.Start();
+    Singleton<ZuNativeHelper>::Instance()->Init();
+    ZuBackdoor& backdoor = Backdoor();
+    backdoor.Init(BackdoorKnobPosition::TopRight);
+    ZuGoogleAnalytics& analytics = *Singleton<ZuGoogleAnalytics>::Instance();
+    backdoor.onBackdoorAuthorizedDelegate.Subscribe([&] {
+        analytics._RegisterBackdoor();
+        Singleton<ZuCrossSell>::Instance()->_RegisterBackdoor();
+        Singleton<ZuGeoip>::Instance()->_RegisterBackdoor();
+    });
+    Singleton<ZuDatastore>::Instance()->Init();
+    // A country service that is not there.
+    Singleton<ZuGeoip>::Instance()->Init("http://127.0.0.1:1/geoip", "user", "key");
+    backdoor._OpenBackdoorWithoutAuthenication();
+    rig.Frames(2);
+    ZuBackdoorPanelScript& panel = *backdoor.Panel();
+    auto answer = [&](const std::string& typed) {
+        rig.Frames(2);  // the keyboard opens in the next frame
+        ASSERT_FALSE(surface.keyboards.empty());
+        surface.keyboards.back().done(typed);
+        rig.Frames(2);
+    };
+
+    for (const auto& child : panel.contentPanel->Children()) {
+        if (auto* title = child->Get<ZuBackdoorTitleScript>()) title->OnTitleClick();
+    }
+    ASSERT_TRUE(Press(panel, "Set user ID"));
+    answer("player-42");
+    EXPECT_EQ(analytics.UserId(), "player-42");
+    EXPECT_EQ(panel.statusText->GetText(), "User ID = [ player-42 ]");
+    ASSERT_TRUE(Press(panel, "Set user ID"));
+    EXPECT_EQ(surface.keyboards.back().text, "player-42");  // the field starts with the id kept
+    answer("");
+    EXPECT_EQ(analytics.UserId(), "player-42");
+    EXPECT_EQ(panel.statusText->GetText(), "User ID unchanged.");
+
+    // No cross-sell configuration has come: no ad pops up, and the line does not claim one.
+    ASSERT_TRUE(Press(panel, "Show CrossSell Ad"));
+    rig.Frames(1);
+    EXPECT_FALSE(Singleton<ZuCrossSell>::Instance()->IsAdOpen());
+    EXPECT_EQ(panel.statusText->GetText(),
+              "[ZuCrossSell] No ad to show yet. See Print Priority Summary.");
+
+    ASSERT_TRUE(Press(panel, "Detect Country"));
+    EXPECT_EQ(panel.statusText->GetText(), "Detect ...");
+    ASSERT_TRUE(rig.StepUntil([&] { return panel.statusText->GetText() != "Detect ..."; }));
+    EXPECT_EQ(panel.statusText->GetText(), "Detect Failed");
 }
 
 TEST(ZuBackdoor, TheKnobMarksPressesAndPlacesItselfInItsCorner) {

@@ -27,6 +27,10 @@ inline constexpr const char* kDefaultRemoteConfig =
     "<RemoteConfig>\n"
     "  <ConfigSource>live</ConfigSource>\n"
     "  <ConfigVersion>1</ConfigVersion>\n"
+    "  <IOSInReview>false</IOSInReview>\n"
+    "  <AndroidInReview>false</AndroidInReview>\n"
+    "  <InReviewAppVersionsIOS>{}</InReviewAppVersionsIOS>\n"
+    "  <InReviewAppVersionsAndroid>{}</InReviewAppVersionsAndroid>\n"
     "</RemoteConfig>\n";
 
 // Where the routes sit, as the real server's API does.
