@@ -1,10 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/FakePlatform.h"
+#include "engine/Templates.h"
+#include "engine/i18n/Localization.h"
 #include "game/GameDb.h"
+#include "game/GameMgr.h"
+#include "game/SceneMgr.h"
 #include "game/StageData.h"
 
 namespace wimbly::testing {
@@ -32,5 +39,44 @@ inline void AddOrderTable(GameDb& db) {
         db.stages.push_back(stage);
     }
 }
+
+// A test world with the shipped texts, made current, and the built templates, whose display knows
+// every picture the build gathered: for tests that make stages, panels and screens from their
+// templates without looking at what is drawn.
+struct GameWorld : ::testing::Test {
+    TestWorld t;
+    Localization texts;
+    std::unique_ptr<Templates> templates;
+
+    void SetUp() override {
+        KnowBuiltPictures(t.display);
+        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
+        Localization::SetCurrent(&texts);
+        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
+    }
+    void TearDown() override { Localization::SetCurrent(nullptr); }
+};
+
+// The same with a player record of the whole order table, made the game's, a game manager and,
+// unless cleared before SetUp, the screen registry.
+struct GameRig : GameWorld {
+    bool withScreens = true;
+    GameDb db;
+    GameMgr* game = nullptr;
+    SceneMgr* screens = nullptr;
+
+    void SetUp() override {
+        GameWorld::SetUp();
+        if (HasFatalFailure()) return;
+        AddOrderTable(db);
+        GameDb::instance = &db;
+        game = &t.world.Create("GameMgr").Add<GameMgr>();
+        if (withScreens) screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
+    }
+    void TearDown() override {
+        GameDb::instance = nullptr;
+        GameWorld::TearDown();
+    }
+};
 
 }  // namespace wimbly::testing

@@ -27,28 +27,7 @@ namespace fs = std::filesystem;
 
 // The clue and solution pop-ups, the example stages and their panels on the real templates and
 // texts, with a game manager and a player record of our own.
-struct RevealTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
-    SceneMgr* screens = nullptr;
-
-    void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
-        testing::AddOrderTable(db);
-        GameDb::instance = &db;
-        game = &t.world.Create("GameMgr").Add<GameMgr>();
-        screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
-    }
-    void TearDown() override {
-        GameDb::instance = nullptr;
-        Localization::SetCurrent(nullptr);
-    }
+struct RevealTest : testing::GameRig {
     // The progress, the level on screen and the highest level reached.
     void At(int progress, int level, int highest) {
         game->CurStageNum = progress;

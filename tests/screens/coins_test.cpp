@@ -23,36 +23,18 @@
 namespace wimbly {
 namespace {
 
-using testing::TestWorld;
 namespace fs = std::filesystem;
 
 // The free-coins page, the shop and the fail screen on the real templates and texts, with a game
 // manager, the screen registry and a player record of our own.
-struct CoinsTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
-    SceneMgr* screens = nullptr;
-
+struct CoinsTest : testing::GameRig {
     void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
-        testing::AddOrderTable(db);
-        GameDb::instance = &db;
-        game = &t.world.Create("GameMgr").Add<GameMgr>();
-        screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
+        GameRig::SetUp();
+        if (HasFatalFailure()) return;
         t.Frames(1);
         game->SetDailyBonusTime();
         // Today's quota is taken: it stays as a test sets it.
         game->ReloadVideoCount();
-    }
-    void TearDown() override {
-        GameDb::instance = nullptr;
-        Localization::SetCurrent(nullptr);
     }
     FreeCoinScene* PopUp(bool noCoins = false) {
         game->PopUpFreeCoinScene(noCoins);

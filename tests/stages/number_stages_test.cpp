@@ -25,24 +25,15 @@ namespace fs = std::filesystem;
 
 // The number-entry stages on their real templates, played by touches on a canvas, with a record
 // and a listener in the play screen's place. First-set stages show their pass as IsGameOver.
-struct NumberStagesTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
+struct NumberStagesTest : testing::GameRig {
     Object* canvas = nullptr;
     int rights = 0, wrongs = 0;
     PlayScreenAnswers::Listener previous;
 
+    NumberStagesTest() { withScreens = false; }
     void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
-        testing::AddOrderTable(db);
-        GameDb::instance = &db;
-        game = &t.world.Create("GameMgr").Add<GameMgr>();
+        GameRig::SetUp();
+        if (HasFatalFailure()) return;
         game->Lives = 3;
         canvas = &t.world.Create("Canvas");
         canvas->Add<Canvas>();
@@ -51,8 +42,7 @@ struct NumberStagesTest : ::testing::Test {
     }
     void TearDown() override {
         PlayScreenAnswers::SetListener(previous);
-        GameDb::instance = nullptr;
-        Localization::SetCurrent(nullptr);
+        GameRig::TearDown();
     }
 
     // The stage of a template, prepared and started as the play screen does.

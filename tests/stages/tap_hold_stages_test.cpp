@@ -24,29 +24,7 @@ namespace fs = std::filesystem;
 
 // The tap, button, hold and rub stages on their real templates and texts, with a game manager and
 // a player record of our own, driven through their handlers and the fingers of the test world.
-struct TapHoldStagesTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
-
-    void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
-        for (const auto& row : StageData::Table().StagesSetting)
-            db.stages.push_back({.order = row.order, .sku = row.sku});
-        GameDb::instance = &db;
-        game = &t.world.Create("GameMgr").Add<GameMgr>();
-        t.world.Create("SceneMgr").Add<SceneMgr>();
-    }
-    void TearDown() override {
-        GameDb::instance = nullptr;
-        Localization::SetCurrent(nullptr);
-    }
-
+struct TapHoldStagesTest : testing::GameRig {
     // A stage made from its template, prepared and started as the play screen would.
     template <class T = BaseStage>
     T* Make(const std::string& sku) {
