@@ -9,6 +9,8 @@
 #include "engine/FakePlatform.h"
 #include "engine/Templates.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "game/BaseStage.h"
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
 #include "game/SceneMgr.h"
@@ -55,6 +57,27 @@ struct GameWorld : ::testing::Test {
         templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
     }
     void TearDown() override { Localization::SetCurrent(nullptr); }
+
+    // A stage made from its template on a canvas of its own, prepared and started as the play
+    // screen would.
+    template <class T = BaseStage>
+    T* MakeStage(const std::string& sku) {
+        Object& canvas = t.world.Create("Play");
+        canvas.Add<Canvas>();
+        std::string error;
+        Object* root = templates->Instantiate("Prefabs/Stages/Stage" + sku, &canvas, &error);
+        EXPECT_TRUE(root) << error;
+        if (!root) return nullptr;
+        T* stage = root->GetInChildren<T>(true);
+        stage->PrepareView();
+        stage->StartStage();
+        t.Frames(1);
+        return stage;
+    }
+    // Where a finger lands on an object of a root canvas.
+    static Vec2 ScreenAt(const Object& object) {
+        return TestWorld::Screen(Vec2(object.WorldPosition()) * Canvas::kUnitsPerWorldUnit);
+    }
 };
 
 // The same with a player record of the whole order table, made the game's, a game manager and,

@@ -22,7 +22,6 @@
 namespace wimbly {
 namespace {
 
-using testing::TestWorld;
 namespace fs = std::filesystem;
 
 // The clue and solution pop-ups, the example stages and their panels on the real templates and
@@ -263,27 +262,8 @@ TEST_F(RevealTest, AStageWithoutAPanelShowsAnEmptyOne) {
     EXPECT_EQ(solution->SolutionText->GetText(), "");
 }
 
-// Where a finger lands on an object of a root canvas.
-Vec2 ScreenAt(const Object& object) {
-    return TestWorld::Screen(Vec2(object.WorldPosition()) * Canvas::kUnitsPerWorldUnit);
-}
-
-// A stage made from its template, prepared and started as the play screen would.
-template <class T>
-T* MakeStage(TestWorld& t, Templates& templates, const std::string& sku) {
-    Object& canvas = t.world.Create("Play");
-    canvas.Add<Canvas>();
-    Object* root = templates.Instantiate("Prefabs/Stages/Stage" + sku, &canvas);
-    if (!root) return nullptr;
-    T* stage = root->GetInChildren<T>(true);
-    stage->PrepareView();
-    stage->StartStage();
-    t.Frames(1);
-    return stage;
-}
-
 TEST_F(RevealTest, TheRabbitHopsAtEveryPatAndTheFifthPasses) {
-    auto* stage = MakeStage<BaseStage>(t, *templates, "088");
+    auto* stage = MakeStage("088");
     ASSERT_TRUE(stage);
     Object& root = stage->GetObject();
     Object* rabbit = root.FindDeep("m_buttonGroup");
@@ -308,7 +288,7 @@ TEST_F(RevealTest, TheRabbitHopsAtEveryPatAndTheFifthPasses) {
 }
 
 TEST_F(RevealTest, OnlyTheWatermelonPassesTheFruitsAndOnlyOnce) {
-    auto* stage = MakeStage<SecondSetStage>(t, *templates, "0001");
+    auto* stage = MakeStage<SecondSetStage>("0001");
     ASSERT_TRUE(stage);
     Object& root = stage->GetObject();
     auto tap = [&](const char* fruit) {

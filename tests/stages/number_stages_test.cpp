@@ -20,7 +20,6 @@
 namespace wimbly {
 namespace {
 
-using testing::TestWorld;
 namespace fs = std::filesystem;
 
 // The number-entry stages on their real templates, played by touches on a canvas, with a record
@@ -63,7 +62,7 @@ struct NumberStagesTest : testing::GameRig {
         return *found;
     }
     void Tap(const BaseStage& stage, const std::string& name) {
-        const Vec2 at = TestWorld::Screen(Vec2(Find(stage, name).WorldPosition()) * 100.f);
+        const Vec2 at = ScreenAt(Find(stage, name));
         t.device.Press(0, at);
         t.Frames(1);
         t.device.Release(0, at);
