@@ -74,6 +74,14 @@ struct GameWorld : ::testing::Test {
         t.Frames(1);
         return stage;
     }
+    // Makes the template at `path` in `language` and takes it away again; a missing picture,
+    // term, field or handler fails the test.
+    void ExpectLoads(const std::string& path, const char* language) {
+        std::string error;
+        Object* made = templates->Instantiate(path, nullptr, &error);
+        EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
+        if (made) t.world.Destroy(*made);
+    }
     // Where a finger lands on an object of a root canvas.
     static Vec2 ScreenAt(const Object& object) {
         return TestWorld::Screen(Vec2(object.WorldPosition()) * Canvas::kUnitsPerWorldUnit);

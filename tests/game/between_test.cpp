@@ -46,12 +46,8 @@ TEST_F(BetweenTest, EveryTemplateLoadsInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const char* path : {"Prefabs/Scenes/LevelScene", "Prefabs/Scenes/LevelComplete",
-                                 "Prefabs/Scenes/MenuScene", "Prefabs/Scenes/AllLevelsCompleted"}) {
-            std::string error;
-            Object* made = templates->Instantiate(path, nullptr, &error);
-            EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-            if (made) t.world.Destroy(*made);
-        }
+                                 "Prefabs/Scenes/MenuScene", "Prefabs/Scenes/AllLevelsCompleted"})
+            ExpectLoads(path, language);
     }
     t.Frames(1);
 }

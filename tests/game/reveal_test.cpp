@@ -76,12 +76,8 @@ TEST_F(RevealTest, EveryTemplateLoadsInEveryLanguage) {
                                  "Prefabs/Stages/Stage031",
                                  "Prefabs/SolutionScene/SolutionPanel031",
                                  "Prefabs/Stages/Stage046",
-                                 "Prefabs/SolutionScene/SolutionPanel046"}) {
-            std::string error;
-            Object* made = templates->Instantiate(path, nullptr, &error);
-            EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-            if (made) t.world.Destroy(*made);
-        }
+                                 "Prefabs/SolutionScene/SolutionPanel046"})
+            ExpectLoads(path, language);
     }
     for (const char* sku : {"0001", "017", "088"}) {
         for (const std::string& term : {std::string("Clue") + sku + "_ClueText",

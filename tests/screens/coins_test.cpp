@@ -65,12 +65,8 @@ TEST_F(CoinsTest, EveryTemplateLoadsAndEveryTermTheCodeUsesIsThereInEveryLanguag
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const char* path : {"Prefabs/Scenes/FreeCoinScene", "Prefabs/Scenes/ShopScene",
-                                 "Prefabs/Scenes/FailScene"}) {
-            std::string error;
-            Object* made = templates->Instantiate(path, nullptr, &error);
-            EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-            if (made) t.world.Destroy(*made);
-        }
+                                 "Prefabs/Scenes/FailScene"})
+            ExpectLoads(path, language);
         for (const std::string& term : terms)
             EXPECT_TRUE(texts.Has(term)) << language << " " << term;
     }

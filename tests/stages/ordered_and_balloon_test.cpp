@@ -142,12 +142,8 @@ TEST_F(TiltTapBulbBalloonTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const std::string sku : {"036", "029", "005", "096", "077", "094"}) {
             for (const std::string& path :
-                 {"Prefabs/Stages/Stage" + sku, "Prefabs/SolutionScene/SolutionPanel" + sku}) {
-                std::string error;
-                Object* made = templates->Instantiate(path, nullptr, &error);
-                EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-                if (made) t.world.Destroy(*made);
-            }
+                 {"Prefabs/Stages/Stage" + sku, "Prefabs/SolutionScene/SolutionPanel" + sku})
+                ExpectLoads(path, language);
             for (const std::string& term :
                  {"Stage" + sku + "_QuestionText", "Clue" + sku + "_ClueText"})
                 EXPECT_TRUE(texts.Has(term)) << language << " " << term;

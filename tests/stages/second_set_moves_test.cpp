@@ -153,12 +153,8 @@ TEST_F(SecondSetMovesTemplates, LoadInEveryLanguage) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const std::string sku : skus) {
             for (const std::string& path : {"Prefabs/Stages/Stage" + sku,
-                                            "Prefabs/SolutionScene/SolutionPanel" + sku}) {
-                std::string error;
-                Object* made = templates->Instantiate(path, nullptr, &error);
-                EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-                if (made) t.world.Destroy(*made);
-            }
+                                            "Prefabs/SolutionScene/SolutionPanel" + sku})
+                ExpectLoads(path, language);
             for (const std::string& term :
                  {"Clue" + sku + "_ClueText", "Solution" + sku + "_SolutionText",
                   "Stage" + sku + "_QuestionText"})

@@ -25,12 +25,8 @@ TEST_F(SecondSetTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
         for (const char* name : {"0002", "0003", "0005", "0007", "0008", "00010", "00011"}) {
             const std::string sku = name;
             for (const std::string& path :
-                 {"Prefabs/Stages/Stage" + sku, "Prefabs/SolutionScene/SolutionPanel" + sku}) {
-                std::string error;
-                Object* made = templates->Instantiate(path, nullptr, &error);
-                EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-                if (made) t.world.Destroy(*made);
-            }
+                 {"Prefabs/Stages/Stage" + sku, "Prefabs/SolutionScene/SolutionPanel" + sku})
+                ExpectLoads(path, language);
             for (const std::string& term :
                  {"Stage" + sku + "_QuestionText", "Clue" + sku + "_ClueText"})
                 EXPECT_TRUE(texts.Has(term)) << language << " " << term;

@@ -48,12 +48,8 @@ TEST_F(TapHoldStagesTest, EveryTemplateAndPanelLoadsInEveryLanguage) {
         for (const char* sku : {"081", "083", "006", "097", "001"}) {
             for (const std::string& path :
                  {std::string("Prefabs/Stages/Stage") + sku,
-                  std::string("Prefabs/SolutionScene/SolutionPanel") + sku}) {
-                std::string error;
-                Object* made = templates->Instantiate(path, nullptr, &error);
-                EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-                if (made) t.world.Destroy(*made);
-            }
+                  std::string("Prefabs/SolutionScene/SolutionPanel") + sku})
+                ExpectLoads(path, language);
             EXPECT_TRUE(texts.Has(std::string("Clue") + sku + "_ClueText")) << sku;
         }
     }
