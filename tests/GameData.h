@@ -82,6 +82,11 @@ struct GameWorld : ::testing::Test {
         EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
         if (made) t.world.Destroy(*made);
     }
+    // The same for the stage of `sku` and then its solution panel.
+    void ExpectStageAndPanelLoad(const std::string& sku, const char* language) {
+        ExpectLoads("Prefabs/Stages/Stage" + sku, language);
+        ExpectLoads("Prefabs/SolutionScene/SolutionPanel" + sku, language);
+    }
     // Where a finger lands on an object of a root canvas.
     static Vec2 ScreenAt(const Object& object) {
         return TestWorld::Screen(Vec2(object.WorldPosition()) * Canvas::kUnitsPerWorldUnit);

@@ -141,9 +141,7 @@ TEST_F(TiltTapBulbBalloonTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const std::string sku : {"036", "029", "005", "096", "077", "094"}) {
-            for (const std::string& path :
-                 {"Prefabs/Stages/Stage" + sku, "Prefabs/SolutionScene/SolutionPanel" + sku})
-                ExpectLoads(path, language);
+            ExpectStageAndPanelLoad(sku, language);
             for (const std::string& term :
                  {"Stage" + sku + "_QuestionText", "Clue" + sku + "_ClueText"})
                 EXPECT_TRUE(texts.Has(term)) << language << " " << term;

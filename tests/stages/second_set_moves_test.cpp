@@ -152,9 +152,7 @@ TEST_F(SecondSetMovesTemplates, LoadInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const std::string sku : skus) {
-            for (const std::string& path : {"Prefabs/Stages/Stage" + sku,
-                                            "Prefabs/SolutionScene/SolutionPanel" + sku})
-                ExpectLoads(path, language);
+            ExpectStageAndPanelLoad(sku, language);
             for (const std::string& term :
                  {"Clue" + sku + "_ClueText", "Solution" + sku + "_SolutionText",
                   "Stage" + sku + "_QuestionText"})

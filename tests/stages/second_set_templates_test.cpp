@@ -24,9 +24,7 @@ TEST_F(SecondSetTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const char* name : {"0002", "0003", "0005", "0007", "0008", "00010", "00011"}) {
             const std::string sku = name;
-            for (const std::string& path :
-                 {"Prefabs/Stages/Stage" + sku, "Prefabs/SolutionScene/SolutionPanel" + sku})
-                ExpectLoads(path, language);
+            ExpectStageAndPanelLoad(sku, language);
             for (const std::string& term :
                  {"Stage" + sku + "_QuestionText", "Clue" + sku + "_ClueText"})
                 EXPECT_TRUE(texts.Has(term)) << language << " " << term;

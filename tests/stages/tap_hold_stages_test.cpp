@@ -46,10 +46,7 @@ TEST_F(TapHoldStagesTest, EveryTemplateAndPanelLoadsInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const char* sku : {"081", "083", "006", "097", "001"}) {
-            for (const std::string& path :
-                 {std::string("Prefabs/Stages/Stage") + sku,
-                  std::string("Prefabs/SolutionScene/SolutionPanel") + sku})
-                ExpectLoads(path, language);
+            ExpectStageAndPanelLoad(sku, language);
             EXPECT_TRUE(texts.Has(std::string("Clue") + sku + "_ClueText")) << sku;
         }
     }
