@@ -1,10 +1,19 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/FakePlatform.h"
+#include "engine/Templates.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "game/BaseStage.h"
 #include "game/GameDb.h"
+#include "game/GameMgr.h"
+#include "game/SceneMgr.h"
 #include "game/StageData.h"
 
 namespace wimbly::testing {
@@ -32,5 +41,78 @@ inline void AddOrderTable(GameDb& db) {
         db.stages.push_back(stage);
     }
 }
+
+// A test world with the shipped texts, made current, and the built templates, whose display knows
+// every picture the build gathered: for tests that make stages, panels and screens from their
+// templates without looking at what is drawn.
+struct GameWorld : ::testing::Test {
+    TestWorld t;
+    Localization texts;
+    std::unique_ptr<Templates> templates;
+
+    void SetUp() override {
+        KnowBuiltPictures(t.display);
+        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
+        Localization::SetCurrent(&texts);
+        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
+    }
+    void TearDown() override { Localization::SetCurrent(nullptr); }
+
+    // A stage made from its template on a canvas of its own, prepared and started as the play
+    // screen would.
+    template <class T = BaseStage>
+    T* MakeStage(const std::string& sku) {
+        Object& canvas = t.world.Create("Play");
+        canvas.Add<Canvas>();
+        std::string error;
+        Object* root = templates->Instantiate("Prefabs/Stages/Stage" + sku, &canvas, &error);
+        EXPECT_TRUE(root) << error;
+        if (!root) return nullptr;
+        T* stage = root->GetInChildren<T>(true);
+        stage->PrepareView();
+        stage->StartStage();
+        t.Frames(1);
+        return stage;
+    }
+    // Makes the template at `path` in `language` and takes it away again; a missing picture,
+    // term, field or handler fails the test.
+    void ExpectLoads(const std::string& path, const char* language) {
+        std::string error;
+        Object* made = templates->Instantiate(path, nullptr, &error);
+        EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
+        if (made) t.world.Destroy(*made);
+    }
+    // The same for the stage of `sku` and then its solution panel.
+    void ExpectStageAndPanelLoad(const std::string& sku, const char* language) {
+        ExpectLoads("Prefabs/Stages/Stage" + sku, language);
+        ExpectLoads("Prefabs/SolutionScene/SolutionPanel" + sku, language);
+    }
+    // Where a finger lands on an object of a root canvas.
+    static Vec2 ScreenAt(const Object& object) {
+        return TestWorld::Screen(Vec2(object.WorldPosition()) * Canvas::kUnitsPerWorldUnit);
+    }
+};
+
+// The same with a player record of the whole order table, made the game's, a game manager and,
+// unless cleared before SetUp, the screen registry.
+struct GameRig : GameWorld {
+    bool withScreens = true;
+    GameDb db;
+    GameMgr* game = nullptr;
+    SceneMgr* screens = nullptr;
+
+    void SetUp() override {
+        GameWorld::SetUp();
+        if (HasFatalFailure()) return;
+        AddOrderTable(db);
+        GameDb::instance = &db;
+        game = &t.world.Create("GameMgr").Add<GameMgr>();
+        if (withScreens) screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
+    }
+    void TearDown() override {
+        GameDb::instance = nullptr;
+        GameWorld::TearDown();
+    }
+};
 
 }  // namespace wimbly::testing

@@ -27,33 +27,14 @@
 namespace wimbly {
 namespace {
 
-using testing::TestWorld;
 namespace fs = std::filesystem;
 
 // The screens between stages on the real templates and texts, with a game manager and a player
 // record of our own.
-struct BetweenTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
-    SceneMgr* screens = nullptr;
-
+struct BetweenTest : testing::GameRig {
     void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
         t.world.SetPhysics(MakePhysics(t.world));
-        testing::AddOrderTable(db);
-        GameDb::instance = &db;
-        game = &t.world.Create("GameMgr").Add<GameMgr>();
-        screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
-    }
-    void TearDown() override {
-        GameDb::instance = nullptr;
-        Localization::SetCurrent(nullptr);
+        GameRig::SetUp();
     }
     void Coins(int balance) {
         db.totalCoinsEarned = balance;
@@ -65,12 +46,8 @@ TEST_F(BetweenTest, EveryTemplateLoadsInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const char* path : {"Prefabs/Scenes/LevelScene", "Prefabs/Scenes/LevelComplete",
-                                 "Prefabs/Scenes/MenuScene", "Prefabs/Scenes/AllLevelsCompleted"}) {
-            std::string error;
-            Object* made = templates->Instantiate(path, nullptr, &error);
-            EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-            if (made) t.world.Destroy(*made);
-        }
+                                 "Prefabs/Scenes/MenuScene", "Prefabs/Scenes/AllLevelsCompleted"})
+            ExpectLoads(path, language);
     }
     t.Frames(1);
 }

@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "../framework/DataFixture.h"
+#include "../screens/ScreenRig.h"
 #include "base/Log.h"
 #include "engine/Object.h"
 #include "engine/PlayHooks.h"
@@ -31,38 +31,19 @@ namespace wimbly {
 namespace {
 
 // The real game scene on a fresh data folder, started the way the program starts it.
-struct GameMgrTest : ::testing::Test {
-    testing::DataFixture f;
-    GameMgr* game = nullptr;
-    struct Alert {
-        std::string title, message, negative, positive;
-        std::function<void(int)> dismissed;
-    };
-    std::vector<Alert> alerts;
-
-    void SetUp() override {
-        GameDb::instance = nullptr;
+struct GameMgrTest : testing::ScreenRig {
+    void KnowPictures() override {
         for (const char* picture : {"set:coin", "set:light-bulb", "set:play-button", "set:owl",
                                     "set:house", "set:magnifying-glass-tilted-left",
                                     "set:reverse-button", "set:trophy"})
             f.display.pictures[picture] = {64, 64};
         // And every picture of the home screen, which the game opens on. The play screen's are
         // left out on purpose: without them it cannot load, and these tests go without it.
-        const std::regex named("picture=\"([^\"]+)\"");
-        std::stringstream home;
-        home << std::ifstream(std::filesystem::path(WIMBLY_ASSET_DIR) /
-                              "Prefabs/Scenes/HomeScene.xml")
-                    .rdbuf();
-        const std::string xml = home.str();
-        for (std::sregex_iterator it(xml.begin(), xml.end(), named), end; it != end; ++it)
-            f.display.pictures[(*it)[1]] = {64, 64};
-        NativeSurface::Installed().showAlert = [this](const std::string& title,
-                                                      const std::string& message,
-                                                      const std::string& negative,
-                                                      const std::string& positive,
-                                                      std::function<void(int)> dismissed) {
-            alerts.push_back({title, message, negative, positive, std::move(dismissed)});
-        };
+        KnowPicturesOf(std::filesystem::path(WIMBLY_ASSET_DIR) / "Prefabs/Scenes/HomeScene.xml",
+                       {64, 64});
+    }
+    // The screens these tests open each load from their template.
+    void BeforeGame() override {
         std::string error;
         for (const char* screen : {"HomeScene", "TotalCoinScene", "PresenceScene", "PauseScene",
                                    "ResultScene"}) {
@@ -71,25 +52,6 @@ struct GameMgrTest : ::testing::Test {
             EXPECT_TRUE(made) << error;
             if (made) f.world().Destroy(*made);
         }
-        ASSERT_TRUE(f.app->GetTemplates().Instantiate("Prefabs/Scenes/Game", nullptr, &error))
-            << error;
-        f.Frames(2);
-        game = GM::GameMgr();
-        ASSERT_TRUE(game);
-    }
-    void TearDown() override {
-        NativeSurface::Installed().showAlert = nullptr;
-        GameDb::instance = nullptr;
-    }
-
-    GameDb& Db() { return *GameDb::instance; }
-    SceneMgr& Scenes() { return *GM::SceneMgr(); }
-    template <class T>
-    bool Shown() {
-        for (const auto& scene : Scenes().Scenes()) {
-            if (auto* typed = dynamic_cast<T*>(scene.Get())) return typed->IsViewActive();
-        }
-        return false;
     }
     std::string CounterText() { return Scenes().GetScene<TotalCoinScene>()->TotalCoinText->GetText(); }
     // The record as the next run would read it.

@@ -22,33 +22,11 @@
 namespace wimbly {
 namespace {
 
-using testing::TestWorld;
 namespace fs = std::filesystem;
 
 // The clue and solution pop-ups, the example stages and their panels on the real templates and
 // texts, with a game manager and a player record of our own.
-struct RevealTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
-    SceneMgr* screens = nullptr;
-
-    void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
-        testing::AddOrderTable(db);
-        GameDb::instance = &db;
-        game = &t.world.Create("GameMgr").Add<GameMgr>();
-        screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
-    }
-    void TearDown() override {
-        GameDb::instance = nullptr;
-        Localization::SetCurrent(nullptr);
-    }
+struct RevealTest : testing::GameRig {
     // The progress, the level on screen and the highest level reached.
     void At(int progress, int level, int highest) {
         game->CurStageNum = progress;
@@ -98,12 +76,8 @@ TEST_F(RevealTest, EveryTemplateLoadsInEveryLanguage) {
                                  "Prefabs/Stages/Stage031",
                                  "Prefabs/SolutionScene/SolutionPanel031",
                                  "Prefabs/Stages/Stage046",
-                                 "Prefabs/SolutionScene/SolutionPanel046"}) {
-            std::string error;
-            Object* made = templates->Instantiate(path, nullptr, &error);
-            EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-            if (made) t.world.Destroy(*made);
-        }
+                                 "Prefabs/SolutionScene/SolutionPanel046"})
+            ExpectLoads(path, language);
     }
     for (const char* sku : {"0001", "017", "088"}) {
         for (const std::string& term : {std::string("Clue") + sku + "_ClueText",
@@ -284,27 +258,8 @@ TEST_F(RevealTest, AStageWithoutAPanelShowsAnEmptyOne) {
     EXPECT_EQ(solution->SolutionText->GetText(), "");
 }
 
-// Where a finger lands on an object of a root canvas.
-Vec2 ScreenAt(const Object& object) {
-    return TestWorld::Screen(Vec2(object.WorldPosition()) * Canvas::kUnitsPerWorldUnit);
-}
-
-// A stage made from its template, prepared and started as the play screen would.
-template <class T>
-T* MakeStage(TestWorld& t, Templates& templates, const std::string& sku) {
-    Object& canvas = t.world.Create("Play");
-    canvas.Add<Canvas>();
-    Object* root = templates.Instantiate("Prefabs/Stages/Stage" + sku, &canvas);
-    if (!root) return nullptr;
-    T* stage = root->GetInChildren<T>(true);
-    stage->PrepareView();
-    stage->StartStage();
-    t.Frames(1);
-    return stage;
-}
-
 TEST_F(RevealTest, TheRabbitHopsAtEveryPatAndTheFifthPasses) {
-    auto* stage = MakeStage<BaseStage>(t, *templates, "088");
+    auto* stage = MakeStage("088");
     ASSERT_TRUE(stage);
     Object& root = stage->GetObject();
     Object* rabbit = root.FindDeep("m_buttonGroup");
@@ -329,7 +284,7 @@ TEST_F(RevealTest, TheRabbitHopsAtEveryPatAndTheFifthPasses) {
 }
 
 TEST_F(RevealTest, OnlyTheWatermelonPassesTheFruitsAndOnlyOnce) {
-    auto* stage = MakeStage<SecondSetStage>(t, *templates, "0001");
+    auto* stage = MakeStage<SecondSetStage>("0001");
     ASSERT_TRUE(stage);
     Object& root = stage->GetObject();
     auto tap = [&](const char* fruit) {

@@ -33,16 +33,7 @@ struct ScreenRig : ::testing::Test {
 
     void SetUp() override {
         GameDb::instance = nullptr;
-        // The fake display knows every picture the templates name.
-        const std::regex picture("picture=\"([^\"]+)\"");
-        for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(WIMBLY_ASSET_DIR "/Prefabs")) {
-            std::stringstream text;
-            text << std::ifstream(entry.path()).rdbuf();
-            const std::string xml = text.str();
-            for (std::sregex_iterator it(xml.begin(), xml.end(), picture), end; it != end; ++it)
-                f.display.pictures[(*it)[1]] = {100, 100};
-        }
+        KnowPictures();
         NativeSurface::Installed().showAlert =
             [this](const std::string& title, const std::string& message,
                    const std::string& negative, const std::string& positive,
@@ -57,8 +48,25 @@ struct ScreenRig : ::testing::Test {
         game = GM::GameMgr();
         ASSERT_TRUE(game);
     }
+    // Lets the fake display know the pictures the game may show: by default every picture the
+    // templates name.
+    virtual void KnowPictures() {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(WIMBLY_ASSET_DIR "/Prefabs")) {
+            if (entry.is_regular_file()) KnowPicturesOf(entry.path(), {100, 100});
+        }
+    }
     // Runs before the game scene wakes, to leave files for it to find.
     virtual void BeforeGame() {}
+    // Lets the fake display know every picture the template `file` names, at `size`.
+    void KnowPicturesOf(const std::filesystem::path& file, Vec2 size) {
+        static const std::regex picture("picture=\"([^\"]+)\"");
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        const std::string xml = text.str();
+        for (std::sregex_iterator it(xml.begin(), xml.end(), picture), end; it != end; ++it)
+            f.display.pictures[(*it)[1]] = size;
+    }
     void TearDown() override {
         NativeSurface::Installed().showAlert = nullptr;
         GameDb::instance = nullptr;

@@ -23,36 +23,18 @@
 namespace wimbly {
 namespace {
 
-using testing::TestWorld;
 namespace fs = std::filesystem;
 
 // The free-coins page, the shop and the fail screen on the real templates and texts, with a game
 // manager, the screen registry and a player record of our own.
-struct CoinsTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
-    SceneMgr* screens = nullptr;
-
+struct CoinsTest : testing::GameRig {
     void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
-        testing::AddOrderTable(db);
-        GameDb::instance = &db;
-        game = &t.world.Create("GameMgr").Add<GameMgr>();
-        screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
+        GameRig::SetUp();
+        if (HasFatalFailure()) return;
         t.Frames(1);
         game->SetDailyBonusTime();
         // Today's quota is taken: it stays as a test sets it.
         game->ReloadVideoCount();
-    }
-    void TearDown() override {
-        GameDb::instance = nullptr;
-        Localization::SetCurrent(nullptr);
     }
     FreeCoinScene* PopUp(bool noCoins = false) {
         game->PopUpFreeCoinScene(noCoins);
@@ -83,12 +65,8 @@ TEST_F(CoinsTest, EveryTemplateLoadsAndEveryTermTheCodeUsesIsThereInEveryLanguag
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const char* path : {"Prefabs/Scenes/FreeCoinScene", "Prefabs/Scenes/ShopScene",
-                                 "Prefabs/Scenes/FailScene"}) {
-            std::string error;
-            Object* made = templates->Instantiate(path, nullptr, &error);
-            EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-            if (made) t.world.Destroy(*made);
-        }
+                                 "Prefabs/Scenes/FailScene"})
+            ExpectLoads(path, language);
         for (const std::string& term : terms)
             EXPECT_TRUE(texts.Has(term)) << language << " " << term;
     }

@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "../framework/DataFixture.h"
+#include "ScreenRig.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "engine/data/Preferences.h"
@@ -28,47 +28,15 @@ namespace wimbly {
 namespace {
 
 // The real game scene on a fresh data folder, opened on the home screen.
-struct ScreensTest : ::testing::Test {
-    testing::DataFixture f;
-    GameMgr* game = nullptr;
-    struct Alert {
-        std::string title, message;
-        std::function<void(int)> dismissed;
-    };
-    std::vector<Alert> alerts;
-
-    void SetUp() override {
-        GameDb::instance = nullptr;
-        // The pictures of these screens and the coin counter; the play screen's stay unknown, so
-        // that it does not load and no stage starts behind them.
-        const std::regex named("picture=\"([^\"]+)\"");
-        for (const char* screen : {"HomeScene", "SettingScene", "RateScene", "TotalCoinScene"}) {
-            std::stringstream text;
-            text << std::ifstream(std::filesystem::path(WIMBLY_ASSET_DIR) / "Prefabs/Scenes" /
-                                  (std::string(screen) + ".xml"))
-                        .rdbuf();
-            const std::string xml = text.str();
-            for (std::sregex_iterator it(xml.begin(), xml.end(), named), end; it != end; ++it)
-                f.display.pictures[(*it)[1]] = {64, 64};
-        }
-        NativeSurface::Installed().showAlert =
-            [this](const std::string& title, const std::string& message, const std::string&,
-                   const std::string&, std::function<void(int)> dismissed) {
-                alerts.push_back({title, message, std::move(dismissed)});
-            };
-        std::string error;
-        ASSERT_TRUE(f.app->GetTemplates().Instantiate("Prefabs/Scenes/Game", nullptr, &error))
-            << error;
-        f.Frames(2);
-        game = GM::GameMgr();
-        ASSERT_TRUE(game);
+struct ScreensTest : testing::ScreenRig {
+    // The pictures of these screens and the coin counter; the play screen's stay unknown, so that
+    // it does not load and no stage starts behind them.
+    void KnowPictures() override {
+        for (const char* screen : {"HomeScene", "SettingScene", "RateScene", "TotalCoinScene"})
+            KnowPicturesOf(std::filesystem::path(WIMBLY_ASSET_DIR) / "Prefabs/Scenes" /
+                               (std::string(screen) + ".xml"),
+                           {64, 64});
     }
-    void TearDown() override {
-        NativeSurface::Installed().showAlert = nullptr;
-        GameDb::instance = nullptr;
-    }
-
-    GameDb& Db() { return *GameDb::instance; }
     template <class T>
     T* Screen() {
         return GM::SceneMgr()->GetScene<T>();

@@ -67,30 +67,14 @@ struct FakeAds : AdNetwork {
 
 // The real templates and texts, a game manager over a record of the whole order table, the
 // screen registry and one ad controller.
-struct AdsTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
-    SceneMgr* screens = nullptr;
+struct AdsTest : testing::GameRig {
     AdsController* ads = nullptr;
 
     void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
         t.world.SetPhysics(MakePhysics(t.world));
-        testing::AddOrderTable(db);
-        GameDb::instance = &db;
-        game = &t.world.Create("GameMgr").Add<GameMgr>();
-        screens = &t.world.Create("SceneMgr").Add<SceneMgr>();
+        GameRig::SetUp();
+        if (HasFatalFailure()) return;
         ads = &t.world.Create("AdsController").Add<AdsController>();
-    }
-    void TearDown() override {
-        GameDb::instance = nullptr;
-        Localization::SetCurrent(nullptr);
     }
     FakeAds& Fake() {
         auto fake = std::make_unique<FakeAds>();

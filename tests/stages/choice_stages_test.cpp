@@ -17,23 +17,17 @@
 namespace wimbly {
 namespace {
 
-using testing::TestWorld;
 namespace fs = std::filesystem;
 
 // Stage 032 on its real template, pressed as the template's buttons would press it. With no
 // play screen around, answers go nowhere; the stage's own state tells what it made of a press.
-struct ButtonStageTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
+struct ButtonStageTest : testing::GameWorld {
     Object* root = nullptr;
     Stage032* stage = nullptr;
 
     void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
+        GameWorld::SetUp();
+        if (HasFatalFailure()) return;
         Object& canvas = t.world.Create("Canvas");
         canvas.Add<Canvas>();
         std::string error;
@@ -45,7 +39,6 @@ struct ButtonStageTest : ::testing::Test {
         stage->StartStage();
         t.Frames(1);
     }
-    void TearDown() override { Localization::SetCurrent(nullptr); }
 
     void Press(char button) {
         PointerEvent event;

@@ -158,21 +158,17 @@ TEST_F(StagePlay, Stage078BoxWarningGoesAfterItsEntranceAndFourTurns) {
     EXPECT_FALSE(Named("Empty").ActiveInHierarchy());
 }
 
+using FingersAndTiltPanels = testing::GameWorld;
+
 // The panels are loaded only by the solution pop-up, which no script opens: each must load in
 // every language and say its own solution there.
-TEST(FingersAndTiltPanels, LoadAndSayTheirSolutionInEveryLanguage) {
+TEST_F(FingersAndTiltPanels, LoadAndSayTheirSolutionInEveryLanguage) {
     namespace fs = std::filesystem;
-    testing::TestWorld t;
-    testing::KnowBuiltPictures(t.display);
-    Localization texts;
-    ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-    Localization::SetCurrent(&texts);
-    Templates templates(t.world, WIMBLY_BUILD_ASSET_DIR);
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const char* sku : {"002", "004", "008", "073", "078"}) {
             std::string error;
-            Object* panel = templates.Instantiate(
+            Object* panel = templates->Instantiate(
                 std::string("Prefabs/SolutionScene/SolutionPanel") + sku, nullptr, &error);
             ASSERT_TRUE(panel) << language << " " << sku << ": " << error;
             auto* solution = panel->Get<SolutionStagePanel>();
@@ -188,7 +184,6 @@ TEST(FingersAndTiltPanels, LoadAndSayTheirSolutionInEveryLanguage) {
         }
     }
     t.Frames(1);
-    Localization::SetCurrent(nullptr);
 }
 
 }  // namespace

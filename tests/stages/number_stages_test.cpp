@@ -20,29 +20,19 @@
 namespace wimbly {
 namespace {
 
-using testing::TestWorld;
 namespace fs = std::filesystem;
 
 // The number-entry stages on their real templates, played by touches on a canvas, with a record
 // and a listener in the play screen's place. First-set stages show their pass as IsGameOver.
-struct NumberStagesTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
+struct NumberStagesTest : testing::GameRig {
     Object* canvas = nullptr;
     int rights = 0, wrongs = 0;
     PlayScreenAnswers::Listener previous;
 
+    NumberStagesTest() { withScreens = false; }
     void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
-        testing::AddOrderTable(db);
-        GameDb::instance = &db;
-        game = &t.world.Create("GameMgr").Add<GameMgr>();
+        GameRig::SetUp();
+        if (HasFatalFailure()) return;
         game->Lives = 3;
         canvas = &t.world.Create("Canvas");
         canvas->Add<Canvas>();
@@ -51,8 +41,7 @@ struct NumberStagesTest : ::testing::Test {
     }
     void TearDown() override {
         PlayScreenAnswers::SetListener(previous);
-        GameDb::instance = nullptr;
-        Localization::SetCurrent(nullptr);
+        GameRig::TearDown();
     }
 
     // The stage of a template, prepared and started as the play screen does.
@@ -73,7 +62,7 @@ struct NumberStagesTest : ::testing::Test {
         return *found;
     }
     void Tap(const BaseStage& stage, const std::string& name) {
-        const Vec2 at = TestWorld::Screen(Vec2(Find(stage, name).WorldPosition()) * 100.f);
+        const Vec2 at = ScreenAt(Find(stage, name));
         t.device.Press(0, at);
         t.Frames(1);
         t.device.Release(0, at);

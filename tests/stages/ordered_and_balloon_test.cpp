@@ -131,27 +131,17 @@ TEST_F(BalloonTest, TheDelayedPassGoesWithTheStage) {
     SUCCEED();
 }
 
+using TiltTapBulbBalloonTemplates = testing::GameWorld;
+
 // The tilt, ordered-tap, bulb and balloon stages with their panels, on the real templates and
 // texts: each loads in every language, and has its question, clue and solution text there (029's
 // panel says its own words).
-TEST(TiltTapBulbBalloonTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
+TEST_F(TiltTapBulbBalloonTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
     namespace fs = std::filesystem;
-    TestWorld t;
-    testing::KnowBuiltPictures(t.display);
-    Localization texts;
-    ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-    Localization::SetCurrent(&texts);
-    Templates templates(t.world, WIMBLY_BUILD_ASSET_DIR);
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const std::string sku : {"036", "029", "005", "096", "077", "094"}) {
-            for (const std::string& path :
-                 {"Prefabs/Stages/Stage" + sku, "Prefabs/SolutionScene/SolutionPanel" + sku}) {
-                std::string error;
-                Object* made = templates.Instantiate(path, nullptr, &error);
-                EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-                if (made) t.world.Destroy(*made);
-            }
+            ExpectStageAndPanelLoad(sku, language);
             for (const std::string& term :
                  {"Stage" + sku + "_QuestionText", "Clue" + sku + "_ClueText"})
                 EXPECT_TRUE(texts.Has(term)) << language << " " << term;
@@ -161,7 +151,6 @@ TEST(TiltTapBulbBalloonTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
         }
     }
     t.Frames(1);
-    Localization::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -141,28 +141,18 @@ TEST_F(SecondSetMovesTest, TheRightButtonCountsOnlyOnceSomethingLeftTheSensor) {
     EXPECT_EQ(wrongs, 3);
 }
 
+using SecondSetMovesTemplates = testing::GameWorld;
+
 // Each of these stages and panels is made from its template in every language, with every term
 // its pop-ups ask for.
-TEST(SecondSetMovesTemplates, LoadInEveryLanguage) {
+TEST_F(SecondSetMovesTemplates, LoadInEveryLanguage) {
     namespace fs = std::filesystem;
-    TestWorld t;
-    testing::KnowBuiltPictures(t.display);
-    Localization texts;
-    ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-    Localization::SetCurrent(&texts);
-    Templates templates(t.world, WIMBLY_BUILD_ASSET_DIR);
     const char* skus[] = {"00014", "00016", "00017", "00018", "00021",
                           "00022", "00023", "00024", "00025"};
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const std::string sku : skus) {
-            for (const std::string& path : {"Prefabs/Stages/Stage" + sku,
-                                            "Prefabs/SolutionScene/SolutionPanel" + sku}) {
-                std::string error;
-                Object* made = templates.Instantiate(path, nullptr, &error);
-                EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-                if (made) t.world.Destroy(*made);
-            }
+            ExpectStageAndPanelLoad(sku, language);
             for (const std::string& term :
                  {"Clue" + sku + "_ClueText", "Solution" + sku + "_SolutionText",
                   "Stage" + sku + "_QuestionText"})
@@ -170,7 +160,6 @@ TEST(SecondSetMovesTemplates, LoadInEveryLanguage) {
         }
     }
     t.Frames(1);
-    Localization::SetCurrent(nullptr);
 }
 
 }  // namespace

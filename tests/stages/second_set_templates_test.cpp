@@ -14,34 +14,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using SecondSetTemplates = testing::GameWorld;
+
 // The second-set stages 0002 to 00011 and their panels, on the real templates and texts: each
 // loads in every language (a missing picture, term, field or handler fails it), and each has
 // its question and clue there.
-TEST(SecondSetTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
-    testing::TestWorld t;
-    testing::KnowBuiltPictures(t.display);
-    Localization texts;
-    ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-    Localization::SetCurrent(&texts);
-    Templates templates(t.world, WIMBLY_BUILD_ASSET_DIR);
+TEST_F(SecondSetTemplates, EveryStageAndPanelLoadsInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const char* name : {"0002", "0003", "0005", "0007", "0008", "00010", "00011"}) {
             const std::string sku = name;
-            for (const std::string& path :
-                 {"Prefabs/Stages/Stage" + sku, "Prefabs/SolutionScene/SolutionPanel" + sku}) {
-                std::string error;
-                Object* made = templates.Instantiate(path, nullptr, &error);
-                EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-                if (made) t.world.Destroy(*made);
-            }
+            ExpectStageAndPanelLoad(sku, language);
             for (const std::string& term :
                  {"Stage" + sku + "_QuestionText", "Clue" + sku + "_ClueText"})
                 EXPECT_TRUE(texts.Has(term)) << language << " " << term;
         }
     }
     t.Frames(1);
-    Localization::SetCurrent(nullptr);
 }
 
 }  // namespace

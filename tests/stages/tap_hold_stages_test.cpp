@@ -19,52 +19,11 @@
 namespace wimbly {
 namespace {
 
-using testing::TestWorld;
 namespace fs = std::filesystem;
 
 // The tap, button, hold and rub stages on their real templates and texts, with a game manager and
 // a player record of our own, driven through their handlers and the fingers of the test world.
-struct TapHoldStagesTest : ::testing::Test {
-    TestWorld t;
-    Localization texts;
-    std::unique_ptr<Templates> templates;
-    GameDb db;
-    GameMgr* game = nullptr;
-
-    void SetUp() override {
-        testing::KnowBuiltPictures(t.display);
-        ASSERT_TRUE(texts.Load(WIMBLY_ASSET_DIR));
-        Localization::SetCurrent(&texts);
-        templates = std::make_unique<Templates>(t.world, WIMBLY_BUILD_ASSET_DIR);
-        for (const auto& row : StageData::Table().StagesSetting)
-            db.stages.push_back({.order = row.order, .sku = row.sku});
-        GameDb::instance = &db;
-        game = &t.world.Create("GameMgr").Add<GameMgr>();
-        t.world.Create("SceneMgr").Add<SceneMgr>();
-    }
-    void TearDown() override {
-        GameDb::instance = nullptr;
-        Localization::SetCurrent(nullptr);
-    }
-
-    // A stage made from its template, prepared and started as the play screen would.
-    template <class T = BaseStage>
-    T* Make(const std::string& sku) {
-        Object& canvas = t.world.Create("Play");
-        canvas.Add<Canvas>();
-        std::string error;
-        Object* root = templates->Instantiate("Prefabs/Stages/Stage" + sku, &canvas, &error);
-        EXPECT_TRUE(root) << error;
-        if (!root) return nullptr;
-        T* stage = root->GetInChildren<T>(true);
-        stage->PrepareView();
-        stage->StartStage();
-        t.Frames(1);
-        return stage;
-    }
-    static Vec2 ScreenAt(const Object& object) {
-        return TestWorld::Screen(Vec2(object.WorldPosition()) * Canvas::kUnitsPerWorldUnit);
-    }
+struct TapHoldStagesTest : testing::GameRig {
     void Tap(const Object& object) {
         t.device.Press(0, ScreenAt(object));
         t.device.Release(0, ScreenAt(object));
@@ -87,14 +46,7 @@ TEST_F(TapHoldStagesTest, EveryTemplateAndPanelLoadsInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
         for (const char* sku : {"081", "083", "006", "097", "001"}) {
-            for (const std::string& path :
-                 {std::string("Prefabs/Stages/Stage") + sku,
-                  std::string("Prefabs/SolutionScene/SolutionPanel") + sku}) {
-                std::string error;
-                Object* made = templates->Instantiate(path, nullptr, &error);
-                EXPECT_NE(made, nullptr) << language << " " << path << ": " << error;
-                if (made) t.world.Destroy(*made);
-            }
+            ExpectStageAndPanelLoad(sku, language);
             EXPECT_TRUE(texts.Has(std::string("Clue") + sku + "_ClueText")) << sku;
         }
     }
@@ -103,7 +55,7 @@ TEST_F(TapHoldStagesTest, EveryTemplateAndPanelLoadsInEveryLanguage) {
 
 // 081 starts opaque, and each wrong button goes for good when pressed; the wired one passes.
 TEST_F(TapHoldStagesTest, TheTrousersStartOpaqueAndWrongButtonsVanish) {
-    BaseStage* stage = Make("081");
+    BaseStage* stage = MakeStage("081");
     ASSERT_TRUE(stage);
     Object& root = stage->GetObject();
     std::vector<Graphic*> graphics;
@@ -135,7 +87,7 @@ TEST_F(TapHoldStagesTest, TheOvertakingFrameFollowsTheLanguage) {
     for (const Case& c : {Case{"en-US", "FrameENImage"}, Case{"en-GB", "FrameENImage"},
                           Case{"zh-TW", "FrameTWImage"}}) {
         ASSERT_TRUE(texts.SetLanguage(c.language));
-        BaseStage* stage = Make("083");
+        BaseStage* stage = MakeStage("083");
         ASSERT_TRUE(stage);
         Object& root = stage->GetObject();
         for (const char* frame : {"FrameENImage", "FrameZHImage", "FrameTWImage"}) {
@@ -168,7 +120,7 @@ TEST_F(TapHoldStagesTest, TheOvertakingFrameFollowsTheLanguage) {
 // The hidden word passes once, after the 20 frames its circle takes; a press held on a button
 // answers nothing until it is let go.
 TEST_F(TapHoldStagesTest, TheMisspelledWordIsCircledOnceAndPasses) {
-    BaseStage* stage = Make("006");
+    BaseStage* stage = MakeStage("006");
     ASSERT_TRUE(stage);
     Object& root = stage->GetObject();
     Object* button = root.FindDeep("Button 3");
@@ -202,7 +154,7 @@ TEST_F(TapHoldStagesTest, TheMisspelledWordIsCircledOnceAndPasses) {
 // Holding the face for 3 s wakes the pig, any release starts over, and the pass 1.5 s later dies
 // with the stage.
 TEST_F(TapHoldStagesTest, ThePigWakesAfterAFullHoldAndItsPassDiesWithTheStage) {
-    BaseStage* stage = Make("097");
+    BaseStage* stage = MakeStage("097");
     ASSERT_TRUE(stage);
     Object& root = stage->GetObject();
     Object* face = root.FindDeep("Pig Face");
@@ -236,7 +188,7 @@ TEST_F(TapHoldStagesTest, ThePigWakesAfterAFullHoldAndItsPassDiesWithTheStage) {
     EXPECT_TRUE(stage->IsGameOver());
 
     // Leaving during the wait: the stage goes at the end of the frame and its pass with it.
-    BaseStage* again = Make("097");
+    BaseStage* again = MakeStage("097");
     Object* againFace = again->GetObject().FindDeep("Pig Face");
     t.device.Press(0, ScreenAt(*againFace));
     t.Seconds(3.1);
@@ -266,7 +218,7 @@ TEST_F(TapHoldStagesTest, TheScratchCardPaysOnceOnItsOwnRecord) {
         db.totalCoinsSpent = 0;
         game->CurStageNum = c.progress;
         game->SetNum(17);
-        BaseStage* stage = Make("001");
+        BaseStage* stage = MakeStage("001");
         ASSERT_TRUE(stage) << c.what;
         Object& root = stage->GetObject();
         EXPECT_EQ(root.FindDeep("TotalCoinText")->Get<Text>()->GetText(), "1,234") << c.what;
