@@ -126,8 +126,7 @@ WaitAwaiter Until(Condition& condition) {
     return {Wait{Wait::Kind::Condition, 0, 0, std::function<bool()>(condition)}};
 }
 template <class Condition>
-    requires(!std::is_lvalue_reference_v<Condition>)
-void Until(Condition&&) = delete;
+requires(!std::is_lvalue_reference_v<Condition>) void Until(Condition&&) = delete;
 
 // Identifies a routine by its owner and member function, so that it can be stopped by name.
 struct RoutineKey {

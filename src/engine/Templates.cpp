@@ -267,12 +267,10 @@ public:
     }
     void Fail(const TemplateElement* element, std::string message) override {
         if (!element) return Error(std::move(message));
-        errors_.push_back(fmt::format("{}:{}: {}", pending_.scope->document->file, element->line,
-                                      message));
+        errors_.push_back(
+            fmt::format("{}:{}: {}", pending_.scope->document->file, element->line, message));
     }
-    Object* Lookup(std::string_view id) override {
-        return pending_.scope->Find(std::string(id));
-    }
+    Object* Lookup(std::string_view id) override { return pending_.scope->Find(std::string(id)); }
     void RequestHandler(std::string name, std::function<void(HandlerCall)> found) override {
         requests.emplace_back(std::move(name), std::move(found));
     }

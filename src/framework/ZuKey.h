@@ -47,7 +47,7 @@ struct ZuKey {
     static inline const std::string FeedbackPrefillMessage;
     static constexpr bool EnableZuCrossSell = true;
     static constexpr bool EnableZuFacebook = true;
-    static inline std::string FacebookAppID;  // setting
+    static inline std::string FacebookAppID;    // setting
     static inline std::string FacebookPageUrl;  // setting: the page the like button opens
     static inline std::string TwitterPageUrl;   // setting: the account the follow button opens
     static inline const std::string FacebookAppNamespace = "comquillfernwimble";
@@ -108,7 +108,7 @@ struct ZuKey {
     static inline std::string GooglePlayLinkForWeb;    // setting
     static inline const std::string GooglePlayLinkForAndroidDevice =
         "market://details?id=" + BundleId;
-    static inline std::string TaiwanHiringUrl;  // setting
+    static inline std::string TaiwanHiringUrl;         // setting
     static inline std::string PaidEditionAppStoreUrl;  // setting: the paid edition's store page
     static inline const std::string ZuPostprocessFrameworks =
         "AdSupport.framework,StoreKit.framework,CoreTelephony.framework";

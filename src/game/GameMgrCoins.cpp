@@ -31,7 +31,8 @@ ZuAnalyticServerRez* Analytics() {
 }
 
 void SaveNow() {
-    if (auto* datastore = Singleton<ZuDatastore>::Instance()) datastore->SaveGameDbToDiskImmediately();
+    if (auto* datastore = Singleton<ZuDatastore>::Instance())
+        datastore->SaveGameDbToDiskImmediately();
 }
 
 std::string Term(const std::string& term) {
@@ -288,9 +289,9 @@ int GameMgr::PassTimeIntervals() {
 
 void GameMgr::ShowNoVideoAlert() {
     if (!Zu::NativeHelper) return;
-    Zu::NativeHelper->ShowAlert(Term("Alert_NoVideoAdTitleText"), Term("Alert_NoVideoAdMessageText"),
-                                Term("Stage_PreviousSolutionTrainingPopupBgOKBtnText"),
-                                [](int) {});
+    Zu::NativeHelper->ShowAlert(Term("Alert_NoVideoAdTitleText"),
+                                Term("Alert_NoVideoAdMessageText"),
+                                Term("Stage_PreviousSolutionTrainingPopupBgOKBtnText"), [](int) {});
 }
 
 int GameMgr::curIq() {

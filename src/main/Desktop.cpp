@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
     // A stage played on its own plays on a throw-away record, unless a folder was named.
     std::filesystem::path throwAway;
     if (!launch.stage.empty() && !dataFolderGiven) {
-        throwAway = std::filesystem::temp_directory_path() /
-                    ("wimbly-stage-" + std::to_string(::getpid()));
+        throwAway =
+            std::filesystem::temp_directory_path() / ("wimbly-stage-" + std::to_string(::getpid()));
         launch.dataFolder = throwAway;
     }
     std::filesystem::create_directories(launch.dataFolder, ignored);

@@ -83,9 +83,15 @@ public:
     }
     void LaunchApp(std::string_view) override {}
 
-    void Press(int finger, Vec2 at) { queue.push_back(TouchInput{TouchInput::Kind::Down, finger, at}); }
-    void Move(int finger, Vec2 at) { queue.push_back(TouchInput{TouchInput::Kind::Move, finger, at}); }
-    void Release(int finger, Vec2 at) { queue.push_back(TouchInput{TouchInput::Kind::Up, finger, at}); }
+    void Press(int finger, Vec2 at) {
+        queue.push_back(TouchInput{TouchInput::Kind::Down, finger, at});
+    }
+    void Move(int finger, Vec2 at) {
+        queue.push_back(TouchInput{TouchInput::Kind::Move, finger, at});
+    }
+    void Release(int finger, Vec2 at) {
+        queue.push_back(TouchInput{TouchInput::Kind::Up, finger, at});
+    }
     void Back() { queue.emplace_back(std::in_place_type<KeyInput>, KeyInput::Back); }
 };
 

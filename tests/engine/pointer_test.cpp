@@ -17,8 +17,8 @@ public:
     std::vector<std::string> log;
     void OnPointer(PointerKind kind, PointerEvent& event) override {
         static const std::map<PointerKind, std::string> names{
-            {kPointerDown, "down"}, {kPointerUp, "up"},     {kPointerClick, "click"},
-            {kBeginDrag, "begin"},  {kDrag, "drag"},       {kEndDrag, "end"},
+            {kPointerDown, "down"}, {kPointerUp, "up"}, {kPointerClick, "click"},
+            {kBeginDrag, "begin"},  {kDrag, "drag"},    {kEndDrag, "end"},
             {kDrop, "drop"}};
         log.push_back(names.at(kind));
         if (kind == kDrag) lastDelta = event.delta;
@@ -77,7 +77,8 @@ TEST_F(PointerTest, DragsComeOncePerFrameWithTheWholeMovement) {
     t.Frames(1);
     t.device.Release(0, at + Vec2(35, 0));
     t.Frames(1);
-    EXPECT_EQ(recorder->log, (std::vector<std::string>{"down", "begin", "drag", "drag", "up", "end"}));
+    EXPECT_EQ(recorder->log,
+              (std::vector<std::string>{"down", "begin", "drag", "drag", "up", "end"}));
     EXPECT_EQ(recorder->lastDelta, Vec2(5, 0));
 }
 

@@ -38,8 +38,8 @@ WIMBLY_COMPONENT(Fruit);
 
 struct TemplateTest : ::testing::Test {
     TestWorld t;
-    std::filesystem::path assets = std::filesystem::temp_directory_path() /
-                                   ("wimbly-templates-" + std::to_string(::getpid()));
+    std::filesystem::path assets =
+        std::filesystem::temp_directory_path() / ("wimbly-templates-" + std::to_string(::getpid()));
     std::unique_ptr<Templates> templates;
 
     void SetUp() override {

@@ -33,9 +33,9 @@ namespace {
 // The real game scene on a fresh data folder, started the way the program starts it.
 struct GameMgrTest : testing::ScreenRig {
     void KnowPictures() override {
-        for (const char* picture : {"set:coin", "set:light-bulb", "set:play-button", "set:owl",
-                                    "set:house", "set:magnifying-glass-tilted-left",
-                                    "set:reverse-button", "set:trophy"})
+        for (const char* picture :
+             {"set:coin", "set:light-bulb", "set:play-button", "set:owl", "set:house",
+              "set:magnifying-glass-tilted-left", "set:reverse-button", "set:trophy"})
             f.display.pictures[picture] = {64, 64};
         // And every picture of the home screen, which the game opens on. The play screen's are
         // left out on purpose: without them it cannot load, and these tests go without it.
@@ -45,15 +45,17 @@ struct GameMgrTest : testing::ScreenRig {
     // The screens these tests open each load from their template.
     void BeforeGame() override {
         std::string error;
-        for (const char* screen : {"HomeScene", "TotalCoinScene", "PresenceScene", "PauseScene",
-                                   "ResultScene"}) {
-            Object* made = f.app->GetTemplates().Instantiate(std::string("Prefabs/Scenes/") + screen,
-                                                             nullptr, &error);
+        for (const char* screen :
+             {"HomeScene", "TotalCoinScene", "PresenceScene", "PauseScene", "ResultScene"}) {
+            Object* made = f.app->GetTemplates().Instantiate(
+                std::string("Prefabs/Scenes/") + screen, nullptr, &error);
             EXPECT_TRUE(made) << error;
             if (made) f.world().Destroy(*made);
         }
     }
-    std::string CounterText() { return Scenes().GetScene<TotalCoinScene>()->TotalCoinText->GetText(); }
+    std::string CounterText() {
+        return Scenes().GetScene<TotalCoinScene>()->TotalCoinText->GetText();
+    }
     // The record as the next run would read it.
     GameDb Saved() {
         GameDb saved;
@@ -99,12 +101,18 @@ TEST_F(GameMgrTest, KeyedCoinsMoveByTheirTablesAndSaveAtOnce) {
         bool earn;
         int moved;
     } cases[] = {
-        {"DailyBonus", true, 20},          {"Video", true, 50},
-        {"wimble_coins_300_ad", true, 300}, {"wimble_coins_900_paid", true, 900},
-        {"wimble_coins_", true, 0},         {"PassStage001", true, 100},
-        {"Nonsense", true, 0},              {"Clue", false, 35},
-        {"Solution", false, 35},            {"Revive", false, 50},
-        {"ExtendTimeLimit", false, 150},    {"Unknown", false, 0},
+        {"DailyBonus", true, 20},
+        {"Video", true, 50},
+        {"wimble_coins_300_ad", true, 300},
+        {"wimble_coins_900_paid", true, 900},
+        {"wimble_coins_", true, 0},
+        {"PassStage001", true, 100},
+        {"Nonsense", true, 0},
+        {"Clue", false, 35},
+        {"Solution", false, 35},
+        {"Revive", false, 50},
+        {"ExtendTimeLimit", false, 150},
+        {"Unknown", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

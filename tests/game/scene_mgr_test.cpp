@@ -31,9 +31,9 @@ public:
 using ScreenA = TestScreen<1>;
 using ScreenB = TestScreen<2>;
 using FakeTotalCoinScene = TestScreen<3>;
-[[maybe_unused]] const bool registered = ComponentTypes::Add<ScreenA>("ScreenA") &&
-                                         ComponentTypes::Add<ScreenB>("ScreenB") &&
-                                         ComponentTypes::Add<FakeTotalCoinScene>("FakeTotalCoinScene");
+[[maybe_unused]] const bool registered =
+    ComponentTypes::Add<ScreenA>("ScreenA") && ComponentTypes::Add<ScreenB>("ScreenB") &&
+    ComponentTypes::Add<FakeTotalCoinScene>("FakeTotalCoinScene");
 
 struct SceneMgrTest : ::testing::Test {
     TestWorld t;

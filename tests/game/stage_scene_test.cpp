@@ -281,11 +281,9 @@ TEST_F(PlayScreenTest, StickersShowOnTheNewestStageForItemsNotYetUsed) {
         int progress, highest;
         bool usedClue, usedSolution, clue, solution;
     } cases[] = {
-        {3, 3, false, false, true, true},
-        {3, 3, true, false, false, true},
-        {3, 3, true, true, false, false},
-        {3, 5, false, false, false, false},  // after a rewind
-        {3, 3, false, false, true, true},    // and back on the newest
+        {3, 3, false, false, true, true}, {3, 3, true, false, false, true},
+        {3, 3, true, true, false, false}, {3, 5, false, false, false, false},  // after a rewind
+        {3, 3, false, false, true, true},  // and back on the newest
     };
     for (const Case& c : cases) {
         screen->CloseAllStage();
@@ -383,14 +381,21 @@ TEST_F(PlayScreenTest, EnteringAndPassingAStageAreReportedUnderTheStagePlayed) {
         std::vector<std::string> sent, notSent;
     };
     const Case cases[] = {
-        {"a stage passed", 7, false,
+        {"a stage passed",
+         7,
+         false,
          {"GameScene_EnterStage007_none", "GameScene_PassStage007_numOfMistake",
           "GameScene_PassStage007_totalCoinsSpent"},
          {"GameScene_PassStage008_numOfMistake", "StageScene_SendIQ"}},
-        {"the last stage passed", last, false,
+        {"the last stage passed",
+         last,
+         false,
          {"GameScene_PassStage050_accumNumOfDie", "StageScene_SendIQ"},
          {}},
-        {"a friend's answer", 4, true, {"GameScene_EnterStage004_none"},
+        {"a friend's answer",
+         4,
+         true,
+         {"GameScene_EnterStage004_none"},
          {"GameScene_PassStage004_numOfMistake"}},
     };
     for (const Case& c : cases) {

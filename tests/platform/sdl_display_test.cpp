@@ -409,15 +409,22 @@ TEST_F(SdlDisplayTest, DrawsRoundedBoxesWithoutSeams) {
         Rect rect;
         float radius;
     } boxes[] = {
-        {{{100.3f, 1500.6f}, {517.9f, 1683.1f}}, 40},  {{{613.7f, 1470.2f}, {1001.1f, 1601.3f}}, 24},
-        {{{40.9f, 1201.4f}, {305.5f, 1390.7f}}, 61.3f}, {{{377.1f, 1233.8f}, {560.2f, 1300.9f}}, 30},
-        {{{640.5f, 1100.5f}, {1031.5f, 1331.5f}}, 17}, {{{81.6f, 903.3f}, {1011.7f, 1002.2f}}, 45.5f},
-        {{{202.2f, 611.9f}, {470.4f, 801.6f}}, 80},    {{{555.55f, 640.15f}, {900.45f, 790.85f}}, 33},
-        {{{31.7f, 250.1f}, {1044.3f, 498.7f}}, 100},   {{{311.4f, 60.6f}, {441.8f, 141.2f}}, 12.5f},
+        {{{100.3f, 1500.6f}, {517.9f, 1683.1f}}, 40},
+        {{{613.7f, 1470.2f}, {1001.1f, 1601.3f}}, 24},
+        {{{40.9f, 1201.4f}, {305.5f, 1390.7f}}, 61.3f},
+        {{{377.1f, 1233.8f}, {560.2f, 1300.9f}}, 30},
+        {{{640.5f, 1100.5f}, {1031.5f, 1331.5f}}, 17},
+        {{{81.6f, 903.3f}, {1011.7f, 1002.2f}}, 45.5f},
+        {{{202.2f, 611.9f}, {470.4f, 801.6f}}, 80},
+        {{{555.55f, 640.15f}, {900.45f, 790.85f}}, 33},
+        {{{31.7f, 250.1f}, {1044.3f, 498.7f}}, 100},
+        {{{311.4f, 60.6f}, {441.8f, 141.2f}}, 12.5f},
     };
-    for (const Color color : {palette::ink, palette::ink.WithAlpha(0.5f), palette::red.WithAlpha(0.3f)}) {
+    for (const Color color :
+         {palette::ink, palette::ink.WithAlpha(0.5f), palette::red.WithAlpha(0.3f)}) {
         DrawLayer layer;
-        for (const auto& box : boxes) layer.items.push_back(Item(DrawItem::Box{box.radius}, box.rect, color));
+        for (const auto& box : boxes)
+            layer.items.push_back(Item(DrawItem::Box{box.radius}, box.rect, color));
         Frame frame;
         frame.layers.push_back(layer);
         for (const int height : {480, 960, 1920}) {
@@ -441,7 +448,8 @@ TEST_F(SdlDisplayTest, DrawsRoundedBoxesWithoutSeams) {
                         if (glm::length(centre - arc) > r - 2) continue;
                         const SDL_Color c = image.Pixel(x, y);
                         if (std::abs(c.r - fill.r) + std::abs(c.g - fill.g) +
-                                std::abs(c.b - fill.b) > 6) {
+                                std::abs(c.b - fill.b) >
+                            6) {
                             if (seams++ == 0) {
                                 first = std::to_string(x) + "," + std::to_string(y) + ": " +
                                         std::to_string(c.r) + " against " + std::to_string(fill.r);
@@ -449,8 +457,9 @@ TEST_F(SdlDisplayTest, DrawsRoundedBoxesWithoutSeams) {
                         }
                     }
                 }
-                EXPECT_EQ(seams, 0) << "alpha " << color.a << ", height " << height << ", box at "
-                                    << box.rect.min.x << "," << box.rect.min.y << "; first at " << first;
+                EXPECT_EQ(seams, 0)
+                    << "alpha " << color.a << ", height " << height << ", box at " << box.rect.min.x
+                    << "," << box.rect.min.y << "; first at " << first;
             }
         }
     }

@@ -53,11 +53,11 @@ struct CoinsTest : testing::GameRig {
 };
 
 TEST_F(CoinsTest, EveryTemplateLoadsAndEveryTermTheCodeUsesIsThereInEveryLanguage) {
-    std::vector<std::string> terms = {
-        "FreeCoin_TimingGroupHrText", "FreeCoin_TimingGroupMinText", "FreeCoin_TimingGroupSecText",
-        "FreeCoin_NoCoinBgImageText", "Fail_CostCoinsText",          "Fail_Rewind3Text1",
-        "Alert_NoNetworkTitleText",   "Alert_NoNetWorkMessageText",  "Alert_OkButtonText",
-        "Clue_FreeRemainText"};
+    std::vector<std::string> terms = {"FreeCoin_TimingGroupHrText",  "FreeCoin_TimingGroupMinText",
+                                      "FreeCoin_TimingGroupSecText", "FreeCoin_NoCoinBgImageText",
+                                      "Fail_CostCoinsText",          "Fail_Rewind3Text1",
+                                      "Alert_NoNetworkTitleText",    "Alert_NoNetWorkMessageText",
+                                      "Alert_OkButtonText",          "Clue_FreeRemainText"};
     for (int k = 1; k <= 5; ++k) {
         terms.push_back("Fail_MeanMotivationalWords" + std::to_string(k) + "Text");
         terms.push_back("Fail_GoodMotivationalWords" + std::to_string(k) + "Text");

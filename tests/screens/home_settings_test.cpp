@@ -283,8 +283,8 @@ TEST_F(ScreensTest, InReviewTheRestoreButtonTakesThePromotionButtonsPlace) {
 
 TEST_F(ScreensTest, ThePromotionButtonAsksForACodeAndItsAnswerComesBackAsAnAlert) {
     std::function<void(std::string)> typed;
-    NativeSurface::Installed().openKeyboard = [&typed](const std::string&, const std::string&,
-                                                       bool, std::function<void(std::string)> done) {
+    NativeSurface::Installed().openKeyboard = [&typed](const std::string&, const std::string&, bool,
+                                                       std::function<void(std::string)> done) {
         typed = std::move(done);
     };
     SettingScene* settings = Settings();

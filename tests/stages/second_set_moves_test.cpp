@@ -34,7 +34,8 @@ struct SecondSetMovesTest : ::testing::Test {
     SecondSetMovesTest() {
         t.world.SetPhysics(MakePhysics(t.world));
         canvas.Add<Canvas>();
-        previous = PlayScreenAnswers::SetListener({[this] { ++rights; }, [this](Vec2) { ++wrongs; }});
+        previous =
+            PlayScreenAnswers::SetListener({[this] { ++rights; }, [this](Vec2) { ++wrongs; }});
     }
     ~SecondSetMovesTest() override { PlayScreenAnswers::SetListener(previous); }
 
@@ -103,8 +104,7 @@ TEST_F(SecondSetMovesTest, ThePanPassesOnlyTheYolkAlone) {
         for (const Step& step : c.steps) {
             Object& piece = std::string(step.piece) == "Yolk" ? yolk : egg;
             if (step.kind == Step::In) piece.SetAnchoredPosition(Vec2(0));
-            if (step.kind == Step::Out)
-                piece.SetAnchoredPosition(&piece == &yolk ? away : -away);
+            if (step.kind == Step::Out) piece.SetAnchoredPosition(&piece == &yolk ? away : -away);
             if (step.kind == Step::Wait) t.Seconds(step.seconds);
             t.Frames(2);
         }

@@ -5,8 +5,8 @@
 
 #include <linux/capability.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,8 +132,8 @@ int RunKillSaves(const Context& context, int rounds) {
         const bool started = child > 0 && read(ready, &go, 1) == 1;
         close(ready);
         if (started)
-            std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<int>(0, 40000)(random)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
         if (child > 0) kill(child, SIGKILL);
         int status = 0;
         if (child > 0) waitpid(child, &status, 0);
@@ -142,16 +142,18 @@ int RunKillSaves(const Context& context, int rounds) {
             return 1;
         }
         const long long coins = CoinsOf(data);
-        if (coins < 0) ++torn;
-        else if (coins < last) ++backwards;
+        if (coins < 0)
+            ++torn;
+        else if (coins < last)
+            ++backwards;
         if (coins >= 0) last = coins;
         from = std::max(last, from) + 1;
     }
 
     // A full disk: no save gets through, and the record stays the last whole one.
     const long long before = CoinsOf(data);
-    const bool fullKept = RunHindered(context, data, from, {.sizeLimit = 512}) &&
-                          CoinsOf(data) == before;
+    const bool fullKept =
+        RunHindered(context, data, from, {.sizeLimit = 512}) && CoinsOf(data) == before;
 
     // A read-only folder: the same, and the child must get through its saves without dying.
     namespace fs = std::filesystem;
@@ -166,20 +168,22 @@ int RunKillSaves(const Context& context, int rounds) {
         fs::permissions(data, locked ? fs::perms(0555) : fs::perms::all, ignored);
     };
     lock(true);
-    const bool readOnlyKept = RunHindered(context, data, from, {.readOnly = true}) &&
-                              CoinsOf(data) == before;
+    const bool readOnlyKept =
+        RunHindered(context, data, from, {.readOnly = true}) && CoinsOf(data) == before;
     lock(false);
 
     // And the game starts on what is left without calling it damaged.
     auto player = StartGame(context, data, &error);
     const bool plays = player && ZuDatastore::Instance() &&
-                       !ZuDatastore::Instance()->IsDamagedAlertPending() && ReachHome(*player, &error);
+                       !ZuDatastore::Instance()->IsDamagedAlertPending() &&
+                       ReachHome(*player, &error);
     player.reset();
 
-    std::printf("kill-saves: %d kills during %lld saves: %d torn, %d older than the one before; "
-                "a full disk %s the record, a read-only folder %s it; the game %s afterwards\n",
-                rounds, before, torn, backwards, fullKept ? "kept" : "did NOT keep",
-                readOnlyKept ? "kept" : "did NOT keep", plays ? "starts" : "does NOT start");
+    std::printf(
+        "kill-saves: %d kills during %lld saves: %d torn, %d older than the one before; "
+        "a full disk %s the record, a read-only folder %s it; the game %s afterwards\n",
+        rounds, before, torn, backwards, fullKept ? "kept" : "did NOT keep",
+        readOnlyKept ? "kept" : "did NOT keep", plays ? "starts" : "does NOT start");
     return torn == 0 && backwards == 0 && fullKept && readOnlyKept && plays ? 0 : 1;
 }
 

@@ -89,9 +89,9 @@ public:
 
     // Home by visible controls and the back key, as a lost player would find it.
     bool LeadsHome() {
-        static const char* const kWayOut[] = {"Close Button",   "Back Button", "Home Button",
-                                               "OK Button",      "Next Button", "No Button",
-                                               "Collect Button", "QuickPassTouchPanel"};
+        static const char* const kWayOut[] = {"Close Button",   "Back Button",        "Home Button",
+                                              "OK Button",      "Next Button",        "No Button",
+                                              "Collect Button", "QuickPassTouchPanel"};
         std::string ignored;
         player_.Execute(play::Command{play::Verb::Resume}, &ignored);
         play::Command upright{play::Verb::Tilt};

@@ -39,7 +39,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-
 enum Spoil {
     kCutShort,
     kFlipped,

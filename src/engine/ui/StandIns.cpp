@@ -4,8 +4,8 @@
 
 #include "engine/App.h"
 #include "engine/Object.h"
-#include "engine/data/Preferences.h"
 #include "engine/World.h"
+#include "engine/data/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -61,7 +61,8 @@ StandInOverlay& StandInOverlay::Create(World& world) {
     text.SetColor(palette::paper);
     hint.SetActive(false);
     overlay.hint_ = &hint;
-    if (auto* app = App::CurrentOrNull(); app && world.GetPlatform().device.CurrentStandIns().inUse) {
+    if (auto* app = App::CurrentOrNull();
+        app && world.GetPlatform().device.CurrentStandIns().inUse) {
         auto& preferences = app->Preferences();
         if (!preferences.HasKey("controlsHintShown")) {
             preferences.SetInt("controlsHintShown", 1);

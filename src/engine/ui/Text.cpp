@@ -20,7 +20,9 @@ struct Piece {
     bool newline = false;     // a line must end after it
 };
 
-size_t CodePointLength(unsigned char lead) { return utf8::CharacterLength(lead); }
+size_t CodePointLength(unsigned char lead) {
+    return utf8::CharacterLength(lead);
+}
 
 // Characters of the scripts that wrap between any two characters.
 bool IsWide(std::string_view character) {
@@ -289,7 +291,8 @@ Rect Text::CaretRect() {
     size_t spaces = 0;
     while (spaces < text_.size() && text_[text_.size() - 1 - spaces] == ' ') ++spaces;
     float x = left + width;
-    if (spaces) x += GetWorld().GetPlatform().display.TextWidth(std::string(spaces, ' '), laidSize_);
+    if (spaces)
+        x += GetWorld().GetPlatform().display.TextWidth(std::string(spaces, ' '), laidSize_);
     return {{x, lineTop - lineHeight}, {x, lineTop}};
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "engine/Binder.h"
 #include "engine/Object.h"
 #include "engine/World.h"
-#include "base/Utf8.h"
 #include "engine/ui/Graphic.h"
 
 namespace wimbly {
@@ -15,7 +15,9 @@ namespace wimbly {
 namespace {
 
 using utf8::CountCharacters;
-size_t CodePointLength(unsigned char lead) { return utf8::CharacterLength(lead); }
+size_t CodePointLength(unsigned char lead) {
+    return utf8::CharacterLength(lead);
+}
 
 }  // namespace
 

@@ -815,7 +815,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::ForWindow(SDL_Window* window,
     auto state = std::make_unique<State>(assets);
     state->window = window;
     const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (HasGpu()) state->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (HasGpu())
+        state->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
     if (!state->renderer) {
         // Our own software drawing goes straight to the window. Left to itself, SDL would pass
         // the window's pixels through a GL texture, which without a GPU is a software GL that
