@@ -467,8 +467,11 @@ void ZuEngineRez::PopulateGameHackToBackdoor() {
             if (self) self->SetBackdoorStatus((self.Get()->*action)());
         };
     };
-    auto language = [](const char* name) {
-        return [name] { Localization::Current().SetLanguage(name); };
+    auto language = [self](const char* name) {
+        return [self, name] {
+            Localization::Current().SetLanguage(name);
+            if (self) self->SetBackdoorStatus(std::string("Language = ") + name);
+        };
     };
 
     backdoor->AddTitle("[ Language ]");
@@ -512,6 +515,7 @@ void ZuEngineRez::PopulateGameHackToBackdoor() {
             db->IsShowWhatsNewAlert = false;
             db->SaveDb();
         }
+        self->SetBackdoorStatus("IsShowWhatsNewAlert Reset");
     });
     backdoor->AddButton("Show Whats New Alert", call(&ZuEngineRez::ShowWhatsNewAlert));
     backdoor->AddButton("Show 104 Alert", call(&ZuEngineRez::Show104Alert));

@@ -99,7 +99,8 @@ void GameMgr::Close(const std::string& screen) {
 
 void GameMgr::PlaySfx(const std::string& clip) {
     if (clip.empty()) return;
-    if (auto* audio = Singleton<ZuAudioMgr>::Instance()) audio->PlaySfx(clip, std::nullopt);
+    if (auto* audio = Singleton<ZuAudioMgr>::Instance())
+        audio->PlaySfx(clip, ZuAudioMgr::Options{});
 }
 
 // ---- Start-up ----

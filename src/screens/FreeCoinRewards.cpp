@@ -54,7 +54,7 @@ void PlaySfx(const std::string& clip, bool stop = false) {
     if (stop) {
         audio->StopSFX(clip);
     } else {
-        audio->PlaySfx(clip, std::nullopt);
+        audio->PlaySfx(clip, ZuAudioMgr::Options{});
     }
 }
 

@@ -290,6 +290,24 @@ void ZuCloudData::GetMultipleUserData(const std::vector<std::string>& keys,
         request->GetMultipleData();
 }
 
+namespace {
+
+ZuCloudDataReceiveDataDelegate PanelReply(std::string prefix) {
+    return [prefix = std::move(prefix)](const std::string& reply) {
+        if (auto* backdoor = Singleton<ZuBackdoor>::Instance())
+            backdoor->SetStatus(prefix + reply.substr(0, 80));
+    };
+}
+
+ZuCloudDataFailToReceiveDelegate PanelFailure() {
+    return [](const std::string& error) {
+        if (auto* backdoor = Singleton<ZuBackdoor>::Instance())
+            backdoor->SetStatus("Failed: " + error.substr(0, 80));
+    };
+}
+
+}  // namespace
+
 Routine ZuCloudData::PanelPut() {
     auto keyDone = std::make_shared<std::optional<std::string>>();
     ZuNativeHelper* helper = Singleton<ZuNativeHelper>::Instance();
@@ -306,7 +324,10 @@ Routine ZuCloudData::PanelPut() {
     auto valueTyped = [valueDone] { return valueDone->has_value(); };
     co_await Until(valueTyped);
     m_value = **valueDone;
-    PutUserData(m_key, m_value);
+    // As PutUserData, but the panel hears the server's answer.
+    if (auto* request = ZuCloudDataRequest::CreateRequest(Namespaced(m_key), m_value,
+                                                          PanelReply("Put: "), PanelFailure()))
+        request->PutData();
 }
 
 Routine ZuCloudData::PanelGet() {
@@ -341,7 +362,14 @@ void ZuCloudData::_RegisterBackdoor() {
     backdoor->AddButton("Put Data to Server", [this] { RestartRoutine(&ZuCloudData::PanelPut); });
     backdoor->AddButton("Get Data from Server", [this] { RestartRoutine(&ZuCloudData::PanelGet); });
     backdoor->AddButton("Put Multiple Data from Server", [this] {
-        PutMultipleUserData({{"key2", "319"}, {"key", "Hello from Wimbly!"}});
+        // As PutMultipleUserData, but the panel hears the server's answer.
+        std::map<std::string, std::string> spaced;
+        for (const auto& [key, value] :
+             std::map<std::string, std::string>{{"key2", "319"}, {"key", "Hello from Wimbly!"}})
+            spaced[Namespaced(key)] = value;
+        if (auto* request = ZuCloudDataRequest::CreateRequest(
+                Util::ToJson(spaced), PanelReply("Put Multiple: "), PanelFailure()))
+            request->PutMultipleData();
     });
     backdoor->AddButton("Get Multiple Data from Server", [this, backdoor] {
         GetMultipleUserData(

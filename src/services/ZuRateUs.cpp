@@ -406,10 +406,17 @@ void ZuRateUs::_RegisterBackdoor() {
         backdoor->SetStatus(std::string("RateUs Log Enabled = ") + TrueFalse(LogEnabled));
     });
     backdoor->AddButton("Show Incent", [this] { _ShowIncentRateUs(); });
-    backdoor->AddButton("Show Incent (with conditions)",
-                        [this] { _ShowIncentRateUsWithConditions(); });
-    backdoor->AddButton("Show Incent (timed)",
-                        [this] { _ShowIncentRateUsIfConditionsAndTimingOk(); });
+    // A conditional prompt that stays away says so: the alert itself shows when one comes.
+    backdoor->AddButton("Show Incent (with conditions)", [this, backdoor] {
+        if (!ShowIncentRateUsIfConditionsOk())
+            backdoor->SetStatus("[ZuRateUs] Not shown: the incent reward was given before.");
+    });
+    backdoor->AddButton("Show Incent (timed)", [this, backdoor] {
+        if (!ShowIncentRateUsIfConditionsAndTimingOk())
+            backdoor->SetStatus(Db().incentRatedCount > 0
+                                    ? "[ZuRateUs] Not shown: the incent reward was given before."
+                                    : "[ZuRateUs] Not shown: not yet time for it.");
+    });
     backdoor->AddButton("Show Non-Incent", [this] { _ShowNonincentRateUs(); });
     backdoor->AddButton("Show Non-Incent (with conditions)",
                         [this] { _ShowNonIncentRateUsWithConditions(); });

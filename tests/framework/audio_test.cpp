@@ -2,6 +2,7 @@
 
 #include "../engine/FakePlatform.h"
 #include "RecordingAudio.h"
+#include "base/Log.h"
 #include "framework/ZuAudioMgr.h"
 
 namespace wimbly {
@@ -53,6 +54,21 @@ TEST_F(AudioTest, OptionsComeFromTheTableOrTheDefaults) {
         EXPECT_EQ(audio.voices.at(voice).options, (Audio::Options{0.4f, 1, 0, false}));
     EXPECT_FALSE(ZuAudioMgr::Hash("pitch").has_value());
     EXPECT_EQ(ZuAudioMgr::Hash()->size(), 0u);
+
+    // Only the odd list is worth a warning; a call without options, as the game makes for its
+    // click on every touch, is not.
+    auto warnings = [] {
+        int count = 0;
+        for (const std::string& line : log::Recent())
+            count += line.find("odd list of options") != std::string::npos;
+        return count;
+    };
+    const int before = warnings();
+    mgr.PlaySfx("click", ZuAudioMgr::Options{});
+    mgr.PlaySfx("wrong");
+    EXPECT_EQ(warnings(), before);
+    mgr.PlaySfx("click", "pitch");
+    EXPECT_EQ(warnings(), before + 1);
 }
 
 TEST_F(AudioTest, SwitchesHoldClipsWithoutSoundingThem) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Controls.h"
 #include "framework/Zu.h"
 #include "framework/ZuDatastore.h"
 #include "framework/ZuEngineRez.h"
@@ -9,6 +11,7 @@
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
 #include "game/StageData.h"
+#include "services/ZuBackdoor.h"
 
 namespace wimbly {
 namespace {
@@ -211,6 +214,36 @@ TEST_F(EngineRezTest, SwitchOldUserReportsTheRealValue) {
     EXPECT_EQ(Rez()._AddCoins(), "Total Coins =  10000.");
     Db().totalCoinsSpent = 30;
     EXPECT_EQ(Rez()._ResetCoinsToZero(), "Total Coins =  0.");
+}
+
+// The adapter's own panel buttons say on the foot line what they did.
+TEST_F(EngineRezTest, ThePanelsGameButtonsSayWhatTheyDid) {
+    Rez().Init();
+    ZuBackdoor& backdoor = *Zu::Backdoor;
+    backdoor.Init(BackdoorKnobPosition::TopRight);
+    backdoor.onBackdoorAuthorizedDelegate.Subscribe([this] { Rez().PopulateGameHackToBackdoor(); });
+    backdoor._OpenBackdoorWithoutAuthenication();
+    Frames(2);
+    ZuBackdoorPanelScript& panel = *backdoor.Panel();
+    for (const auto& child : panel.contentPanel->Children())
+        if (auto* title = child->Get<ZuBackdoorTitleScript>()) title->OnTitleClick();
+    auto press = [&](const std::string& caption) {
+        for (const auto& child : panel.contentPanel->Children()) {
+            const Text* text = child->GetInChildren<Text>(true);
+            Button* button = child->GetInChildren<Button>(true);
+            if (text && button && text->GetText() == caption) {
+                button->Click();
+                return panel.statusText->GetText();
+            }
+        }
+        return std::string("no button ") + caption;
+    };
+    EXPECT_EQ(press("zh-TW"), "Language = Chinese (Traditional)");
+    EXPECT_EQ(press("en-US"), "Language = English");
+    Db().IsShowWhatsNewAlert = true;
+    EXPECT_EQ(press("Reset IsShowWhatsNewAlert"), "IsShowWhatsNewAlert Reset");
+    EXPECT_FALSE(Db().IsShowWhatsNewAlert);
+    EXPECT_EQ(press("Reset IsShow104Alert"), "IsShow104Alert Reset");
 }
 
 TEST_F(EngineRezTest, PurchasesAskOneAtATimeWithTheEditionsIds) {

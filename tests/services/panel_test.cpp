@@ -15,9 +15,11 @@
 #include "framework/ZuDatastore.h"
 #include "framework/ZuNativeHelper.h"
 #include "services/ZuBackdoor.h"
+#include "services/ZuCloudData.h"
 #include "services/ZuCrossSell.h"
 #include "services/ZuGeoip.h"
 #include "services/ZuGoogleAnalytics.h"
+#include "services/ZuRateUs.h"
 
 namespace wimbly {
 namespace {
@@ -178,6 +180,67 @@ TEST(ZuBackdoor, TheFootLineSaysWhatAButtonDid) {
     EXPECT_EQ(panel.statusText->GetText(), "Detect ...");
     ASSERT_TRUE(rig.StepUntil([&] { return panel.statusText->GetText() != "Detect ..."; }));
     EXPECT_EQ(panel.statusText->GetText(), "Detect Failed");
+}
+
+// With the stand-in alive, a button whose work comes back from it, or that stays away on its
+// conditions, says so on the foot line instead of leaving "Command Sent".
+TEST(ZuBackdoor, TheFootLineSaysWhatCameBackOrWhyNothingCame) {
+    StandInServer server({});
+    ASSERT_TRUE(server.Start());
+    Surface surface;
+    RemoteRig rig;
+    rig.Start(SettingsFor(server));
+    Singleton<ZuNativeHelper>::Instance()->Init();
+    Singleton<ZuDatastore>::Instance()->Init();
+    ZuCloudData& cloud = *Singleton<ZuCloudData>::Instance();
+    cloud.Sku = "wimble";
+    cloud.ServerApiPath = server.BaseAddress();
+    cloud.ServerApiKey = server.GetOptions().apiKey;
+    ZuRateUs& rateUs = *Singleton<ZuRateUs>::Instance();
+    ZuBackdoor& backdoor = Backdoor();
+    backdoor.Init(BackdoorKnobPosition::TopRight);
+    backdoor.onBackdoorAuthorizedDelegate.Subscribe([&] {
+        rateUs._RegisterBackdoor();
+        cloud._RegisterBackdoor();
+    });
+    backdoor._OpenBackdoorWithoutAuthenication();
+    rig.Frames(2);
+    ZuBackdoorPanelScript& panel = *backdoor.Panel();
+    for (const auto& child : panel.contentPanel->Children()) {
+        if (auto* title = child->Get<ZuBackdoorTitleScript>()) title->OnTitleClick();
+    }
+
+    struct Case {
+        std::string caption;
+        std::vector<std::string> typed;  // one text per keyboard the button opens
+        std::string status;
+        std::function<void()> before;
+    };
+    const std::vector<Case> cases = {
+        // The configuration of a test run holds the version in review, whose first timed
+        // prompt waits 30 s of app time.
+        {"Show Incent (timed)", {}, "[ZuRateUs] Not shown: not yet time for it."},
+        {"Show Incent (with conditions)",
+         {},
+         "[ZuRateUs] Not shown: the incent reward was given before.",
+         [&] { rateUs.Db().incentRatedCount = 1; }},
+        {"Show Incent (timed)", {}, "[ZuRateUs] Not shown: the incent reward was given before."},
+        {"Put Data to Server", {"pw-key", "pw-value"}, "Put: success"},
+        {"Get Data from Server", {"pw-key"}, "Got: pw-value"},
+        {"Put Multiple Data from Server", {}, "Put Multiple: success"},
+    };
+    for (const Case& c : cases) {
+        if (c.before) c.before();
+        const size_t opened = surface.keyboards.size();
+        ASSERT_TRUE(Press(panel, c.caption)) << c.caption;
+        for (size_t i = 0; i < c.typed.size(); ++i) {
+            ASSERT_TRUE(rig.StepUntil([&] { return surface.keyboards.size() > opened + i; }))
+                << c.caption;
+            surface.keyboards.back().done(c.typed[i]);
+        }
+        EXPECT_TRUE(rig.StepUntil([&] { return panel.statusText->GetText() == c.status; }))
+            << c.caption << " says " << panel.statusText->GetText();
+    }
 }
 
 TEST(ZuBackdoor, TheKnobMarksPressesAndPlacesItselfInItsCorner) {
