@@ -9,8 +9,8 @@
 
 #include "base/Log.h"
 #include "engine/App.h"
-#include "engine/BusyFlag.h"
 #include "engine/Binder.h"
+#include "engine/BusyFlag.h"
 #include "engine/Templates.h"
 #include "engine/data/Preferences.h"
 #include "engine/ui/Controls.h"
