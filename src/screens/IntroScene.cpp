@@ -317,18 +317,24 @@ Routine IntroScene::ShowQuestion3AndAnswer2Animation3A() {
     if (Object* answers = ChildOf(AnswersGroup.Get(), 2))
         MoveAnchoredY(*answers, answers->AnchoredPosition().y + 250, 0.01f).SetEase(kEase);
     co_await Seconds(0.5f);
-    const std::pair<int, float> steps[] = {{1, 250}, {2, 550}, {1, 250}};
-    for (int k = 1; k <= 3; ++k) {
-        const auto [jumps, up] = steps[k - 1];
-        DotsAt(2, k, jumps);
+    Routine typed = TypeBubbles(2, 1, {{1, 250}, {2, 550}, {1, 250}}, 0.5f);
+    co_await typed;
+    Rise(2, 0.5f);
+    co_await Seconds(0.5f);
+}
+
+Routine IntroScene::TypeBubbles(int block, int first, std::vector<std::pair<int, float>> steps,
+                                float after) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const int k = first + int(i);
+        const auto [jumps, up] = steps[i];
+        DotsAt(block, k, jumps);
         co_await Seconds(DotsWait(jumps));
         MoveDialogUp(up);
         co_await Seconds(0.1f);
-        ShowBubble(Bubble(2, k));
-        co_await Seconds(0.5f);
+        ShowBubble(Bubble(block, k));
+        co_await Seconds(after);
     }
-    Rise(2, 0.5f);
-    co_await Seconds(0.5f);
 }
 
 Routine IntroScene::ShowQuestion3AndAnswer2Animation3B() {
@@ -337,16 +343,8 @@ Routine IntroScene::ShowQuestion3AndAnswer2Animation3B() {
     co_await Seconds(0.1f);
     ShowBubble(Answer(1, 1));
     co_await Seconds(0.4f);
-    const std::pair<int, float> steps[] = {{1, 300}, {1, 300}, {2, 650}, {1, 250}};
-    for (int k = 0; k <= 3; ++k) {
-        const auto [jumps, up] = steps[k];
-        DotsAt(2, k, jumps);
-        co_await Seconds(DotsWait(jumps));
-        MoveDialogUp(up);
-        co_await Seconds(0.1f);
-        ShowBubble(Bubble(2, k));
-        co_await Seconds(0.5f);
-    }
+    Routine typed = TypeBubbles(2, 0, {{1, 300}, {1, 300}, {2, 650}, {1, 250}}, 0.5f);
+    co_await typed;
     Rise(2, 0.5f);
     co_await Seconds(0.5f);
 }
@@ -367,15 +365,8 @@ Routine IntroScene::ShowQuestion4AndAnswer3Animation4B() {
     co_await Seconds(0.1f);
     ShowBubble(Answer(2, 1));
     co_await Seconds(0.4f);
-    const float ups[] = {200, 200, 250};
-    for (int k = 0; k <= 2; ++k) {
-        DotsAt(3, k, 1);
-        co_await Seconds(DotsWait(1));
-        MoveDialogUp(ups[k]);
-        co_await Seconds(0.1f);
-        ShowBubble(Bubble(3, k));
-        co_await Seconds(0.3f);
-    }
+    Routine typed = TypeBubbles(3, 0, {{1, 200}, {1, 200}, {1, 250}}, 0.3f);
+    co_await typed;
     // Row 2 went at the start of this answer; its move shows nothing.
     Rise(2, 0.3f);
     co_await Seconds(0.3f);

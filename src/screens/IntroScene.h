@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "game/BaseScene.h"
@@ -71,6 +74,10 @@ private:
     void DotsAt(int block, int k, int jumps);
     // The wait the script gives the dots: one jump's allowance each, and a little more.
     float DotsWait(int jumps) const { return dotTimeJumpTime * float(jumps) + 0.2f; }
+    // Bubbles Q(block, first), Q(block, first + 1), ... typed in turn: for each, dots of the
+    // given jumps, the dialog moving up by the given amount, the bubble, then `after` seconds.
+    Routine TypeBubbles(int block, int first, std::vector<std::pair<int, float>> steps,
+                        float after);
 
     bool ending_ = false;
 };
