@@ -23,6 +23,7 @@
 #include "framework/ZuNativeHelper.h"
 #include "framework/ZuPlatform.h"
 #include "platform/net/HttpForms.h"
+#include "services/ServiceNet.h"
 
 namespace wimbly {
 
@@ -30,11 +31,6 @@ namespace {
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
-}
-
-Network& CurrentNetwork(World& world) {
-    if (App* app = App::CurrentOrNull()) return app->GetPlatform().network;
-    return world.GetPlatform().network;
 }
 
 Object* Instantiate(World& world, const std::string& name) {
@@ -315,7 +311,7 @@ Routine ZuBackdoor::OpenBackdoorCoroutine(std::string password) {
 
     // The panel's test button may stop a check under way: the flag is cleared then too.
     BusyFlag busy(*this, &ZuBackdoor::m_isCheckingPassword);
-    std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld()).Send(request);
+    std::shared_ptr<const HttpTransfer> transfer = servicenet::NetworkOf(GetWorld()).Send(request);
     request.body->assign(request.body->size(), '\0');
     auto arrived = [transfer] { return transfer->isDone; };
     co_await Until(arrived);

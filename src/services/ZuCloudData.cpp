@@ -9,6 +9,7 @@
 #include "engine/Templates.h"
 #include "framework/ZuNativeHelper.h"
 #include "platform/net/HttpForms.h"
+#include "services/ServiceNet.h"
 #include "services/ZuBackdoor.h"
 
 namespace wimbly {
@@ -206,12 +207,7 @@ Routine ZuCloudDataRequest::ServerCoroutine(std::string path) {
     request.sensitiveHeaders = {"api_key"};
     request.timeoutSeconds = kRequestTimeoutSeconds;
     LogFormat("[ZuCloudData] {0} request url [ {1} ]", name, request.url);
-    Network* network = nullptr;
-    if (App* app = App::CurrentOrNull())
-        network = &app->GetPlatform().network;
-    else
-        network = &GetWorld().GetPlatform().network;
-    std::shared_ptr<const HttpTransfer> transfer = network->Send(std::move(request));
+    std::shared_ptr<const HttpTransfer> transfer = servicenet::Send(GetWorld(), std::move(request));
     auto arrived = [transfer] { return transfer->isDone; };
     co_await Until(arrived);
 

@@ -29,6 +29,7 @@
 #include "framework/ZuTechUtil.h"
 #include "platform/Network.h"
 #include "platform/net/HttpForms.h"
+#include "services/ServiceNet.h"
 #include "services/ZuBackdoor.h"
 #include "services/ZuGoogleAnalytics.h"
 
@@ -90,11 +91,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
-}
-
-Network& CurrentNetwork(World& world) {
-    if (App* app = App::CurrentOrNull()) return app->GetPlatform().network;
-    return world.GetPlatform().network;
 }
 
 Display& CurrentDisplay(World& world) {
@@ -778,7 +774,7 @@ Routine ZuCrossSell::DownloadAndLoadConfig() {
         log::Info("[ZuCrossSell] Downloading config.\nURL=[ {} ]\n\n",
                   ZuKeyUtil::Redact(request.url));
     const int generation = m_generation;
-    std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld()).Send(request);
+    std::shared_ptr<const HttpTransfer> transfer = servicenet::NetworkOf(GetWorld()).Send(request);
     auto arrived = [transfer] { return transfer->isDone; };
     co_await Until(arrived);
     if (generation != m_generation) co_return;
@@ -859,7 +855,8 @@ Routine ZuCrossSell::DownloadAdImagesIfNeeded() {
         HttpRequest request;
         request.url = url;  // a plain GET: no key goes to a picture host
         request.timeoutSeconds = kPictureTimeoutSeconds;
-        std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld()).Send(request);
+        std::shared_ptr<const HttpTransfer> transfer =
+            servicenet::NetworkOf(GetWorld()).Send(request);
         auto arrived = [transfer] { return transfer->isDone; };
         co_await Until(arrived);
         if (generation != m_generation) co_return;

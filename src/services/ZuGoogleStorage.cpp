@@ -15,6 +15,7 @@
 #include "engine/BusyFlag.h"
 #include "framework/ZuKey.h"
 #include "platform/net/HttpForms.h"
+#include "services/ServiceNet.h"
 #include "services/ZuBackdoor.h"
 
 namespace wimbly {
@@ -23,11 +24,6 @@ namespace {
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
-}
-
-Network& CurrentNetwork(World& world) {
-    if (App* app = App::CurrentOrNull()) return app->GetPlatform().network;
-    return world.GetPlatform().network;
 }
 
 // The text between <name> and </name>; empty when either is missing.
@@ -192,7 +188,7 @@ Routine ZuGoogleStorage::AskGoogleCloudToken() {
     request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     request.sensitiveHeaders = {"Authorization"};
     request.timeoutSeconds = kRequestTimeoutSeconds;
-    std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld()).Send(request);
+    std::shared_ptr<const HttpTransfer> transfer = servicenet::NetworkOf(GetWorld()).Send(request);
     auto arrived = [transfer] { return transfer->isDone; };
     co_await Until(arrived);
     const HttpReply& reply = transfer->reply;
@@ -273,7 +269,7 @@ Routine ZuGoogleStorage::PostFile(std::string filePath, std::string contentType,
     request.sensitiveHeaders = {"Authorization"};
     request.body = std::move(*bytes);
     request.timeoutSeconds = kRequestTimeoutSeconds;
-    std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld()).Send(request);
+    std::shared_ptr<const HttpTransfer> transfer = servicenet::NetworkOf(GetWorld()).Send(request);
     auto arrived = [transfer] { return transfer->isDone; };
     co_await Until(arrived);
     const HttpReply& reply = transfer->reply;

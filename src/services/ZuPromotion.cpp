@@ -14,6 +14,7 @@
 #include "framework/ZuNativeHelper.h"
 #include "platform/Network.h"
 #include "platform/net/HttpForms.h"
+#include "services/ServiceNet.h"
 #include "services/ZuBackdoor.h"
 
 namespace wimbly {
@@ -24,11 +25,6 @@ using Json = nlohmann::json;
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
-}
-
-Network& CurrentNetwork(World& world) {
-    if (App* app = App::CurrentOrNull()) return app->GetPlatform().network;
-    return world.GetPlatform().network;
 }
 
 data::Preferences* CurrentPreferences() {
@@ -148,7 +144,8 @@ Routine ZuPromotion::RedeemApi(std::string promotion_code, ZuPromotionDel callba
         request.sensitiveHeaders = {"api_key"};
         request.timeoutSeconds = kRequestTimeoutSeconds;
         if (LogEnabled) log::Info("[ZuPromotion] :: VerifyPromotion - URL = {}", request.url);
-        std::shared_ptr<const HttpTransfer> transfer = CurrentNetwork(GetWorld()).Send(request);
+        std::shared_ptr<const HttpTransfer> transfer =
+            servicenet::NetworkOf(GetWorld()).Send(request);
         auto arrived = [transfer] { return transfer->isDone; };
         co_await Until(arrived);
         reply = transfer->reply;

@@ -16,6 +16,7 @@
 #include "framework/ZuStats.h"
 #include "framework/ZuTechUtil.h"
 #include "platform/net/HttpForms.h"
+#include "services/ServiceNet.h"
 #include "services/ZuBackdoor.h"
 #include "services/ZuGoogleAnalytics.h"
 #include "services/ZuRateUsTutorialController.h"
@@ -325,12 +326,8 @@ Routine ZuRateUs::SendPendingFeedbackCoroutine() {
         if (LogEnabled)
             log::Info(
                 "[ZuRateUs] PostFeedbackToZuServer () :: Post feedback to ZUSERVER ... [ START ]");
-        Network* network = nullptr;
-        if (App* app = App::CurrentOrNull())
-            network = &app->GetPlatform().network;
-        else
-            network = &GetWorld().GetPlatform().network;
-        std::shared_ptr<const HttpTransfer> transfer = network->Send(std::move(request));
+        std::shared_ptr<const HttpTransfer> transfer =
+            servicenet::Send(GetWorld(), std::move(request));
         auto arrived = [transfer] { return transfer->isDone; };
         co_await Until(arrived);
         const HttpReply& reply = transfer->reply;
