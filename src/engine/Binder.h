@@ -9,6 +9,7 @@
 
 #include "base/Color.h"
 #include "base/Math.h"
+#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
 
@@ -36,6 +37,16 @@ struct TemplateElement {
 // by attribute or, for references, by the id of an object; and its handlers, which the
 // template's events call by name. A reference that the template leaves unset is an error unless
 // declared optional; a plain value keeps its default.
+//
+// Most components declare each field and handler where it stands, with the macros at the end of
+// this file, so that no name is written twice:
+//
+//   WIMBLY_FIELD(Ref<Image>, m_pigImage);
+//   WIMBLY_FIELD(float, m_speed) = 0.01f;
+//   WIMBLY_HANDLER(OnPigFacePointerDown)(PointerEvent& event) { ... }
+//
+// A component may also override Bind and declare them there, as a base class does for the
+// fields it shares:
 //
 //   void Bind(Binder& b) override {
 //       BaseStage::Bind(b);
@@ -202,4 +213,36 @@ public:
     static Setter ParseInto(std::vector<std::string>& field);
 };
 
+// One declaration of a field or handler, made by the macros below as a member of the component:
+// it hands the component a call that binds it, which Component::BindAll makes after Bind.
+struct Declaration {
+    template <class Declare>
+    Declaration(Component* owner, Declare declare) {
+        owner->AddDeclaration(std::move(declare));
+    }
+};
+
 }  // namespace wimbly
+
+// A field that the template sets, declared once. A default value may follow:
+//   WIMBLY_FIELD(bool, m_isLocked) = true;
+#define WIMBLY_FIELD(Type, name)                                                      \
+    [[no_unique_address]] ::wimbly::Declaration name##Declaration_{                   \
+        this, [this](::wimbly::Binder& binder) { binder.Field(#name, this->name); }}; \
+    Type name
+
+// A reference that the template may leave unset.
+#define WIMBLY_OPTIONAL(Type, name)                                                      \
+    [[no_unique_address]] ::wimbly::Declaration name##Declaration_{                      \
+        this, [this](::wimbly::Binder& binder) { binder.Optional(#name, this->name); }}; \
+    Type name
+
+// A handler that the template's events call by name; the member function's parameters follow:
+//   WIMBLY_HANDLER(OnLampClick)() { ... }
+//   WIMBLY_HANDLER(OnWordDrag)(PointerEvent& event) { ... }
+#define WIMBLY_HANDLER(name)                                                     \
+    [[no_unique_address]] ::wimbly::Declaration name##Declaration_{              \
+        this, [this](::wimbly::Binder& binder) {                                 \
+            binder.Handler(#name, &std::remove_pointer_t<decltype(this)>::name); \
+        }};                                                                      \
+    void name

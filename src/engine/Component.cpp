@@ -49,6 +49,11 @@ bool Component::IsRoutineTaskRunning(RoutineKey key) const {
     return object_ && GetWorld().Routines().IsRunning(key);
 }
 
+void Component::BindAll(Binder& b) {
+    Bind(b);
+    for (const auto& declaration : declarations_) declaration(b);
+}
+
 void Component::StopAllRoutines() {
     if (object_) GetWorld().Routines().StopAll(this);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -46,6 +47,13 @@ public:
 
     // Declares the fields and handlers that a template may set and call.
     virtual void Bind(Binder&) {}
+    // Bind, then the fields and handlers declared where they stand (WIMBLY_FIELD and
+    // WIMBLY_HANDLER in engine/Binder.h), in the order of their declaration.
+    void BindAll(Binder& b);
+    // For those declarations: `declaration` binds one field or handler.
+    void AddDeclaration(std::function<void(Binder&)> declaration) {
+        declarations_.push_back(std::move(declaration));
+    }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -111,6 +119,7 @@ private:
     bool enabled_ = true, awoken_ = false, started_ = false, destroying_ = false;
     bool enabledCalled_ = false;
     unsigned pointerEvents_ = 0;
+    std::vector<std::function<void(Binder&)>> declarations_;
 };
 
 }  // namespace wimbly

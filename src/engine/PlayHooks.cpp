@@ -12,8 +12,18 @@ PlayHooks::RecordProbe& RecordSlot() {
     static PlayHooks::RecordProbe probe;
     return probe;
 }
+PlayHooks::ProblemProbe& ProblemSlot() {
+    static PlayHooks::ProblemProbe probe;
+    return probe;
+}
 }  // namespace
 
+void PlayHooks::SetProblemProbe(ProblemProbe probe) {
+    ProblemSlot() = std::move(probe);
+}
+const PlayHooks::ProblemProbe& PlayHooks::Problem() {
+    return ProblemSlot();
+}
 void PlayHooks::SetAnswerProbe(AnswerProbe probe) {
     AnswerSlot() = std::move(probe);
 }

@@ -717,7 +717,7 @@ private:
         std::vector<Request> requests;
         for (auto& pending : components_) {
             ElementBinder binder(pending, errors);
-            pending.component->Bind(binder);
+            pending.component->BindAll(binder);
             for (auto& attribute : pending.node.attributes()) {
                 const std::string_view name = attribute.name();
                 if (std::find(binder.used.begin(), binder.used.end(), name) == binder.used.end())

@@ -8,6 +8,7 @@
 #include "engine/data/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ZuGameKey.h"
+#include "framework/ZuPlatform.h"
 #include "game/GM.h"
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
@@ -28,6 +29,7 @@ StageScene* PlayScreen() {
 
 void BaseStage::Bind(Binder& b) {
     b.Field("m_view", m_view);
+    b.Handler("OnPointerDownStageItem", &BaseStage::OnPointerDownStageItem);
 }
 
 void BaseStage::StartStage() {
@@ -84,6 +86,48 @@ int BaseStage::StageNum() const {
 
 void BaseStage::OnPointerDownStageItem(PointerEvent& eventData) {
     if (Object* item = eventData.hovered.Get()) StageReaction::New(*item)->OnClick();
+}
+
+bool BaseStage::KeepPolling(PollGuard guard) const {
+    const bool shown = m_view && m_view->ActiveSelf();
+    switch (guard) {
+        case PollGuard::Guarded: return shown && !isGameOver_;
+        case PollGuard::ViewGuarded: return shown;
+        case PollGuard::GuardedAtStart:
+        case PollGuard::Unguarded: break;
+    }
+    return true;
+}
+
+bool BaseStage::IsPausing() {
+    const GameMgr* game = GM::GameMgr();
+    return game && game->IsPausing();
+}
+
+Routine BaseStage::Poll(std::function<void()> cycle, PollGuard guard, bool skipWhilePausing) {
+    if (guard == PollGuard::GuardedAtStart && !KeepPolling(PollGuard::Guarded)) co_return;
+    while (KeepPolling(guard)) {
+        if (!skipWhilePausing || !IsPausing()) cycle();
+        co_await EndOfFrame();
+    }
+}
+
+void BaseStage::DelayPass(float seconds, bool onlyWhileShown) {
+    RestartRoutine(&BaseStage::DelayedPass, seconds, onlyWhileShown);
+}
+
+Routine BaseStage::DelayedPass(float seconds, bool onlyWhileShown) {
+    co_await Seconds(seconds);
+    if (onlyWhileShown && !(m_view && m_view->ActiveSelf())) co_return;
+    AnswerRight();
+}
+
+Vec3 BaseStage::Acceleration() const {
+    return GetWorld().GetInput().Acceleration();
+}
+
+bool BaseStage::InEditor() {
+    return ZuPlatform::IsEditor;
 }
 
 Vec2 GameHelper::ToCanvasPoint(Vec2 point) {

@@ -9,6 +9,7 @@
 #include "engine/Binder.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/ui/Pointer.h"
 
 namespace wimbly {
@@ -61,10 +62,39 @@ public:
 
     bool IsGameOver() const { return isGameOver_; }
 
+    // ---- The mechanics the stages share (more in game/StageKit.h) ----
+
+    // The guards of a per-frame poll. Guarded ends it once the view is hidden or the stage is
+    // over; GuardedAtStart tests that only before the first cycle; ViewGuarded ends it once the
+    // view is hidden; Unguarded runs until it is stopped.
+    enum class PollGuard { Guarded, GuardedAtStart, ViewGuarded, Unguarded };
+    // Whether a poll with this guard goes on.
+    bool KeepPolling(PollGuard guard = PollGuard::Guarded) const;
+    // While a pausing screen is over play, or the right-answer sequence runs.
+    static bool IsPausing();
+    // A per-frame poll, for a routine of the stage to return: each frame, while the guard holds,
+    // `cycle` runs (not while the game is pausing, when `skipWhilePausing`), then the poll waits
+    // for the end of the frame. It ends with its guard, when stopped by the name of the routine
+    // that returned it, and at EndStage.
+    //
+    //   Routine DetectTilt() { return Poll([this] { ... }); }
+    Routine Poll(std::function<void()> cycle, PollGuard guard = PollGuard::Guarded,
+                 bool skipWhilePausing = false);
+    // The delayed pass: the right answer after `seconds`, and then only while the view is shown
+    // when `onlyWhileShown`. A further call starts the wait again; EndStage stops it.
+    void DelayPass(float seconds, bool onlyWhileShown = false);
+    // The accelerometer reading in g: x toward the screen's right edge, y toward its top, z out
+    // of the screen; it points where gravity pulls, so a phone lying face up reads (0, 0, -1).
+    Vec3 Acceleration() const;
+    // Whether the game runs inside the development editor: never on a device or the desktop.
+    static bool InEditor();
+
     Ref<Object> m_view;
     bool IsShowPassAnimation = false;
 
 private:
+    Routine DelayedPass(float seconds, bool onlyWhileShown);
+
     bool isGameOver_ = false;
 };
 

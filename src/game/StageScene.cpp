@@ -1,5 +1,7 @@
 #include "game/StageScene.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <optional>
 
@@ -187,6 +189,10 @@ void StageScene::Awake() {
     me_ = this;
     if (!m_canvasRect) m_canvasRect = m_canvas;
     PlayHooks::SetAnswerProbe([] { return std::exchange(LastAnswer(), std::nullopt); });
+    PlayHooks::SetProblemProbe([]() -> std::optional<std::string> {
+        if (!me_ || me_->missingSku_.empty()) return std::nullopt;
+        return fmt::format("the stage {} did not load: {}", me_->missingSku_, me_->loadError_);
+    });
 }
 
 void StageScene::OnDestroy() {
@@ -264,10 +270,12 @@ void StageScene::InstantiateStage(const std::string& sku) {
     m_curStage = root;
     if (!root) {
         missingSku_ = sku;
+        loadError_ = error;
         log::Error("The stage {} cannot be played: {}", sku, error);
         return;
     }
     missingSku_.clear();
+    loadError_.clear();
     // The stage fills the stage panel, wherever its template put its root.
     root->SetAnchors(Vec2(0), Vec2(1));
     root->SetAnchoredPosition(Vec2(0));

@@ -51,6 +51,8 @@ public:
     BaseStage* CurrentStage() const { return CurStage(); }
     // The sku that failed to load at the last prepare, or empty.
     const std::string& MissingStageSku() const { return missingSku_; }
+    // Why that stage's template did not load; empty while the stage on screen loaded.
+    const std::string& StageLoadError() const { return loadError_; }
     // Whole seconds of the local clock since 1970.
     int totalSeconds() const;
 
@@ -174,7 +176,7 @@ private:
     void ReleaseAnswerPause();
 
     static inline Ref<StageScene> me_;
-    std::string missingSku_;
+    std::string missingSku_, loadError_;
     // The right-answer sequence's pause, given back however the sequence ends.
     bool holdsAnswerPause_ = false;
     int answerRun_ = 0;

@@ -117,9 +117,8 @@ void SolutionScene::LoadPanel(const std::string& sku) {
     }
     m_currentStagePanel = panel;
     auto* contract = CurrentPanel();
-    Object& text = SolutionText->GetObject();
-    if (!solutionTextHome_) solutionTextHome_ = text.LocalPosition();
-    text.SetLocalPosition(*solutionTextHome_);
+    // The pop-up never moves its text: a panel that lifts it leaves it lifted for the pages after
+    // it in the same opening, and a fresh opening starts from the template's place.
     if (contract) contract->SetSolutionTextPosition();
     if (panel) {
         panel->SetScale(1);

@@ -86,9 +86,6 @@ private:
     void LoadPanel(const std::string& sku);
 
     Ref<Object> m_currentStagePanel;
-    // Where the template puts the solution text; a panel may lift it, and the next page's panel
-    // starts from here again, or its text would lie over its picture.
-    std::optional<Vec3> solutionTextHome_;
     int solutionStageNum = 0;
     bool isPrevSolution = false;
 };

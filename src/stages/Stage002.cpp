@@ -34,7 +34,6 @@ public:
         b.Field("m_explainText", m_explainText);
         b.Field("m_dropGroup", m_dropGroup);
         // Tapping the bottle only makes it bounce.
-        b.Handler("OnPointerDownStageItem", &Stage002::OnPointerDownStageItem);
     }
 
     void PrepareView() override {

@@ -30,7 +30,6 @@ void Stage032::Bind(Binder& b) {
     b.Field("TimeText2", TimeText2);
     b.Field("errorImage", errorImage);
     b.Handler("OnClickUpButton", &Stage032::OnClickUpButton);
-    b.Handler("OnPointerDownStageItem", &Stage032::OnPointerDownStageItem);
 }
 
 void Stage032::PrepareView() {

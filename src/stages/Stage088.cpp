@@ -21,7 +21,6 @@ public:
         b.Field("m_buttonGroup", m_buttonGroup);
         b.Handler("OnButtonPointerUp", &Stage088::OnButtonPointerUp);
         // The press bounces the rabbit; the release counts.
-        b.Handler("OnPointerDownStageItem", &Stage088::OnPointerDownStageItem);
     }
 
     void PrepareView() override {

@@ -39,7 +39,6 @@ void Stage094::Bind(Binder& b) {
     b.Handler("OnDragBalloon", &Stage094::OnDragBalloon);
     b.Handler("OnPointerUp", &Stage094::OnPointerUp);
     // The press bounces the balloon, and lets its release reach OnPointerUp.
-    b.Handler("OnPointerDownStageItem", &Stage094::OnPointerDownStageItem);
 }
 
 void Stage094::PrepareView() {

@@ -79,9 +79,10 @@ TEST_F(RevealLookTest, PopUpsShowTheirCardsOverTheDim) {
 namespace wimbly {
 namespace {
 
-// A panel that lifts the solution text above its picture does not leave it lifted for the next
-// page, whose panel keeps the text where the template put it.
-TEST_F(RevealLookTest, APagesPanelStartsFromTheTextsOwnPlace) {
+// The pop-up never moves its solution text: a panel that lifts it leaves it lifted for the next
+// page of the same opening, whose panel keeps it where it is; a fresh opening starts from the
+// template's place.
+TEST_F(RevealLookTest, ALiftedTextStaysLiftedForThePagesAfterIt) {
     const auto textY = [](SolutionScene& pop) {
         return pop.SolutionText->GetObject().LocalPosition().y;
     };
@@ -101,6 +102,13 @@ TEST_F(RevealLookTest, APagesPanelStartsFromTheTextsOwnPlace) {
     ASSERT_FLOAT_EQ(textY(*solution), 45);
     solution->OnPrevStageSolutionBtnDown();
     Run(1.6);
+    EXPECT_FLOAT_EQ(textY(*solution), 45);
+    screens->CloseScene<SolutionScene>();
+    Run(0.5);
+    game->CurStageNum = 9;
+    game->SetNum(9);
+    solution = screens->PopUpScene<SolutionScene>(&world->MainCamera());
+    Run(1.5);
     EXPECT_FLOAT_EQ(textY(*solution), home);
 }
 

@@ -196,6 +196,10 @@ bool Player::Run(const Script& script, std::string* error) {
     for (const Command& command : script.commands) {
         std::string reason;
         if (!Execute(command, &reason)) {
+            // A stage that did not load explains the failures that follow from it.
+            if (const auto& problem = PlayHooks::Problem()) {
+                if (auto why = problem()) reason += fmt::format(" ({})", *why);
+            }
             if (error)
                 *error =
                     fmt::format("{}:{}: {}: {}", script.file, command.line, command.source, reason);
