@@ -36,6 +36,22 @@ public:
 };
 WIMBLY_COMPONENT(Fruit);
 
+// The same kind of component, with every field and handler declared where it stands.
+class Basket : public Component {
+public:
+    WIMBLY_FIELD(Ref<Image>, m_apple);
+    WIMBLY_OPTIONAL(Ref<Object>, m_pear);
+    WIMBLY_FIELD(int, count) = 3;
+    std::vector<std::string> calls;
+
+    WIMBLY_HANDLER(AppleClick)() { calls.push_back("click"); }
+    WIMBLY_HANDLER(Took)(Object& object) { calls.push_back("took " + object.Name()); }
+    WIMBLY_HANDLER(Dragged)(PointerEvent& event) {
+        calls.push_back(event.dragged ? "drag " + event.dragged->Name() : "drag");
+    }
+};
+WIMBLY_COMPONENT(Basket);
+
 struct TemplateTest : ::testing::Test {
     TestWorld t;
     std::filesystem::path assets =
@@ -76,11 +92,48 @@ TEST_F(TemplateTest, BindsFieldsByIdAndHandlersByName) {
     EXPECT_EQ(fruit->calls, (std::vector<std::string>{"click", "took Apple"}));
 }
 
+TEST_F(TemplateTest, DeclaredFieldsAndHandlersBindAsThoseOfBind) {
+    Write("Basket", R"X(<Canvas name="Stage">
+  <Basket count="7"/>
+  <Image id="m_apple" name="Apple" picture="set:apple" pos="0 0" size="300" onClick="AppleClick"
+         onDrag="Dragged"/>
+  <Image id="pear" picture="ui/box" pos="500 0" size="200" onDown="Took(m_apple)"/>
+</Canvas>)X");
+    std::string error;
+    Object* stage = templates->Instantiate("Prefabs/Basket", nullptr, &error);
+    ASSERT_TRUE(stage) << error;
+    auto* basket = stage->Get<Basket>();
+    ASSERT_TRUE(basket);
+    EXPECT_EQ(basket->count, 7);
+    EXPECT_EQ(basket->m_apple->GetObject().Name(), "Apple");
+    EXPECT_FALSE(basket->m_pear);
+
+    t.Frames(1);
+    const Vec2 apple = TestWorld::Screen({0, 0}), pear = TestWorld::Screen({500, 0});
+    t.device.Press(0, apple);
+    t.device.Release(0, apple);
+    t.device.Press(1, pear);
+    t.Frames(1);
+    t.device.Press(2, apple);
+    t.Frames(1);
+    t.device.Move(2, apple + Vec2(40, 0));
+    t.Frames(1);
+    EXPECT_EQ(basket->calls, (std::vector<std::string>{"click", "took Apple", "drag Apple"}));
+
+    // Each instance binds its own fields.
+    Object* second = templates->Instantiate("Prefabs/Basket", nullptr, &error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(second->Get<Basket>()->m_apple->GetObject().Parent(), second);
+}
+
 TEST_F(TemplateTest, MistakesNameTheFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"<Canvas>\n  <Image picture=\"ui/box\" shade=\"3\"/>\n</Canvas>",
          "Prefabs/Bad.xml:2: unknown attribute shade"},
         {"<Canvas>\n  <Fruit/>\n</Canvas>", "Prefabs/Bad.xml:2: field rightAnsObject is not bound"},
+        {"<Canvas>\n\n  <Basket/>\n</Canvas>", "Prefabs/Bad.xml:3: field m_apple is not bound"},
+        {"<Canvas>\n  <Basket m_apple=\"a\" weight=\"2\"/>\n  <Image id=\"a\"/>\n</Canvas>",
+         "Prefabs/Bad.xml:2: unknown attribute weight"},
         {"<Canvas>\n\n  <Image picture=\"ui/nothing\"/>\n</Canvas>",
          "Prefabs/Bad.xml:3: no picture \"ui/nothing\""},
         {"<Canvas>\n  <Image picture=\"ui/box\" onClick=\"Missing\"/>\n</Canvas>",

@@ -47,36 +47,8 @@ struct RevealTest : testing::GameRig {
 TEST_F(RevealTest, EveryTemplateLoadsInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
-        for (const char* path : {"Prefabs/Scenes/ClueScene",
-                                 "Prefabs/Scenes/SolutionScene",
-                                 "Prefabs/Stages/Stage0001",
-                                 "Prefabs/Stages/Stage017",
-                                 "Prefabs/Stages/Stage088",
-                                 "Prefabs/SolutionScene/SolutionPanel0001",
-                                 "Prefabs/SolutionScene/SolutionPanel017",
-                                 "Prefabs/SolutionScene/SolutionPanel088",
-                                 "Prefabs/Stages/Stage0004",
-                                 "Prefabs/SolutionScene/SolutionPanel0004",
-                                 "Prefabs/Stages/Stage0006",
-                                 "Prefabs/SolutionScene/SolutionPanel0006",
-                                 "Prefabs/Stages/Stage0009",
-                                 "Prefabs/SolutionScene/SolutionPanel0009",
-                                 "Prefabs/Stages/Stage00012",
-                                 "Prefabs/SolutionScene/SolutionPanel00012",
-                                 "Prefabs/Stages/Stage00013",
-                                 "Prefabs/SolutionScene/SolutionPanel00013",
-                                 "Prefabs/Stages/Stage00015",
-                                 "Prefabs/SolutionScene/SolutionPanel00015",
-                                 "Prefabs/Stages/Stage00019",
-                                 "Prefabs/SolutionScene/SolutionPanel00019",
-                                 "Prefabs/Stages/Stage00020",
-                                 "Prefabs/SolutionScene/SolutionPanel00020",
-                                 "Prefabs/Stages/Stage033",
-                                 "Prefabs/SolutionScene/SolutionPanel033",
-                                 "Prefabs/Stages/Stage031",
-                                 "Prefabs/SolutionScene/SolutionPanel031",
-                                 "Prefabs/Stages/Stage046",
-                                 "Prefabs/SolutionScene/SolutionPanel046"})
+        // The stages and panels are checked, each in every language, by the EveryStage test.
+        for (const char* path : {"Prefabs/Scenes/ClueScene", "Prefabs/Scenes/SolutionScene"})
             ExpectLoads(path, language);
     }
     for (const char* sku : {"0001", "017", "088"}) {
@@ -256,6 +228,37 @@ TEST_F(RevealTest, AStageWithoutAPanelShowsAnEmptyOne) {
     EXPECT_EQ(solution->CurrentPanel(), nullptr);
     EXPECT_EQ(solution->panelHolder->ChildCount(), 0u);
     EXPECT_EQ(solution->SolutionText->GetText(), "");
+}
+
+// A stage outside the play order, played by its sku (as --stage does), takes the record at order
+// 1 under its own sku: its clue and solution sell as any level's, and the solution pop-up opens
+// its own panel.
+TEST_F(RevealTest, AStagePlayedBySkuSellsItsOwnClueAndPanel) {
+    At(1, 1, 1);
+    db.totalCoinsEarned = 100;
+    db.totalCoinsSpent = 0;
+    game->PlayStageBySku("023");
+    t.Seconds(1);
+    ASSERT_EQ(StageData::Get(1)->sku, "023");
+
+    auto* clue = screens->PopUpScene<ClueScene>(&t.world.MainCamera());
+    t.Seconds(1);
+    EXPECT_TRUE(clue->LockClueGroup->ActiveSelf());
+    clue->OnRevealBtnDown();
+    t.Seconds(2);
+    EXPECT_TRUE(StageData::Get(1)->hasUsedClue);
+    EXPECT_EQ(clue->ClueText->GetText(), *texts.Get("Clue023_ClueText"));
+    screens->CloseScene<ClueScene>();
+    t.Seconds(0.5);
+
+    SolutionScene* solution = OpenSolution();
+    EXPECT_EQ(PanelName(*solution), "SolutionPanel023");
+    EXPECT_TRUE(solution->isSolutionLock);
+    solution->OnRevealBtnDown();
+    t.Seconds(2);
+    EXPECT_TRUE(StageData::Get(1)->hasUsedSolution);
+    EXPECT_EQ(solution->SolutionText->GetText(), *texts.Get("Solution023_SolutionText"));
+    EXPECT_EQ(db.TotalCoins(), 90);
 }
 
 TEST_F(RevealTest, TheRabbitHopsAtEveryPatAndTheFifthPasses) {

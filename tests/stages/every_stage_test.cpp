@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "../GameData.h"
+#include "../engine/FakePlatform.h"
+#include "engine/Object.h"
+#include "engine/Templates.h"
+#include "engine/i18n/Localization.h"
+#include "game/BaseStage.h"
+#include "panels/PanelFamily.h"
+#include "panels/SolutionStagePanel.h"
+
+namespace wimbly {
+namespace {
+
+namespace fs = std::filesystem;
+
+using EveryStage = testing::GameWorld;
+
+// The stages that have no solution panel: the pop-up shows an empty holder for them.
+const std::set<std::string> kWithoutPanel = {"000", "072", "122", "124", "125"};
+
+std::vector<std::string> StageSkus() {
+    std::vector<std::string> skus;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(WIMBLY_ASSET_DIR) / "Prefabs/Stages")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() == ".xml" && name.starts_with("Stage"))
+            skus.push_back(name.substr(5));
+    }
+    std::sort(skus.begin(), skus.end());
+    return skus;
+}
+
+// Every stage template in the assets comes whole: in every language it loads with its stage
+// class on its root, its panel loads with a panel class (or it is one of the five without),
+// its question and clue are there, the panel has a text unless its row says it has none, and a
+// script plays it. A stage of the first set ("Stage" and three digits) carries the class of its
+// own name.
+TEST_F(EveryStage, HasItsClassPanelScriptAndTextsInEveryLanguage) {
+    const fs::path scripts = fs::path(WIMBLY_ASSET_DIR).parent_path() / "tests" / "stages";
+    const auto skus = StageSkus();
+    ASSERT_GE(skus.size(), 52u);
+    for (const std::string& sku : skus) {
+        EXPECT_TRUE(fs::exists(scripts / (sku + ".play"))) << sku << " has no script";
+        const bool hasPanel = !kWithoutPanel.contains(sku);
+        EXPECT_EQ(fs::exists(fs::path(WIMBLY_ASSET_DIR) / "Prefabs/SolutionScene" /
+                             ("SolutionPanel" + sku + ".xml")),
+                  hasPanel)
+            << sku;
+        for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
+            ASSERT_TRUE(texts.SetLanguage(language));
+            std::string error;
+            Object* stage = templates->Instantiate("Prefabs/Stages/Stage" + sku, nullptr, &error);
+            EXPECT_TRUE(stage) << language << " " << sku << ": " << error;
+            if (stage) {
+                BaseStage* component = stage->Get<BaseStage>();
+                EXPECT_TRUE(component) << sku << " has no stage class on its root";
+                if (component && sku.size() == 3) {
+                    EXPECT_EQ(ComponentTypes::NameOf(typeid(*component)), "Stage" + sku);
+                }
+                t.world.Destroy(*stage);
+            }
+            for (const std::string& term :
+                 {"Stage" + sku + "_QuestionText", "Clue" + sku + "_ClueText"})
+                EXPECT_TRUE(texts.Has(term)) << language << " " << term;
+            if (!hasPanel) continue;
+            Object* panel = templates->Instantiate("Prefabs/SolutionScene/SolutionPanel" + sku,
+                                                   nullptr, &error);
+            EXPECT_TRUE(panel) << language << " panel " << sku << ": " << error;
+            if (!panel) continue;
+            auto* contract = panel->Get<SolutionStagePanel>();
+            EXPECT_TRUE(contract) << sku << " has no panel class on its root";
+            const PanelRow* row = PanelRow::Find(sku);
+            if (contract && !(row && row->text == PanelRow::Text::Empty)) {
+                EXPECT_FALSE(contract->GetSolutionText().empty()) << language << " panel " << sku;
+            }
+            t.world.Destroy(*panel);
+        }
+        EXPECT_TRUE(
+            fs::exists(fs::path(WIMBLY_ASSET_DIR) / "texts/zh-TW" / ("Stage" + sku + ".json")))
+            << sku << " has no Chinese texts";
+    }
+    t.Frames(1);
+}
+
+// The family's table holds the 87 panels outside the play order, each text as it says: a term,
+// the same fixed text in every language, or none.
+TEST_F(EveryStage, ThePanelFamilyGivesEachPanelItsText) {
+    EXPECT_EQ(PanelRow::Count(), 87);
+    for (const char* sku : {"000", "072", "122", "124", "125"}) EXPECT_FALSE(PanelRow::Find(sku));
+    EXPECT_EQ(PanelRow::Find("035")->fixed, "7 + (7÷7) + (7×7) - 7 = 50");
+    EXPECT_EQ(PanelRow::Find("048")->fixed, "51181");
+    for (const char* sku : {"050", "062", "068"})
+        EXPECT_EQ(PanelRow::Find(sku)->text, PanelRow::Text::Empty);
+    int still = 0, none = 0;
+    for (const auto& name : ComponentTypes::Names()) {
+        if (!name.starts_with("SolutionPanel") || name.size() != 16) continue;
+        const PanelRow* row = PanelRow::Find(name.substr(13));
+        if (!row) continue;
+        still += row->kind == PanelRow::Kind::Still || row->kind == PanelRow::Kind::ShownFirst ||
+                 row->kind == PanelRow::Kind::ShownAfter;
+        none += row->kind == PanelRow::Kind::NoRoutine;
+    }
+    // Every still picture and every panel without a routine is complete with its template.
+    EXPECT_EQ(still, 27);
+    EXPECT_EQ(none, 10);
+}
+
+}  // namespace
+}  // namespace wimbly
