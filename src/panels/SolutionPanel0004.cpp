@@ -11,9 +11,8 @@ namespace wimbly {
 // a tween.
 class SolutionPanel0004 : public SolutionStagePanel {
 public:
-    std::vector<Ref<Object>> objects;
+    WIMBLY_FIELD(std::vector<Ref<Object>>, objects);
 
-    void Bind(Binder& b) override { b.Field("objects", objects); }
     std::string GetSolutionText() override { return Term("Solution0001_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel0004::PlayAnimation); }
 

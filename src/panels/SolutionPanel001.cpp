@@ -10,17 +10,12 @@ namespace wimbly {
 // A hand rubbing the ticket's scratch pad, a cover going at each stroke, over and over.
 class SolutionPanel001 : public SolutionStagePanel {
 public:
-    Ref<Image> m_handImage, m_outsideFrameImage;
-    Ref<Image> LotteryCover0Image, LotteryCover1Image, LotteryCover2Image, LotteryCover3Image;
-
-    void Bind(Binder& b) override {
-        b.Field("m_handImage", m_handImage);
-        b.Field("m_outsideFrameImage", m_outsideFrameImage);
-        b.Field("LotteryCover0Image", LotteryCover0Image);
-        b.Field("LotteryCover1Image", LotteryCover1Image);
-        b.Field("LotteryCover2Image", LotteryCover2Image);
-        b.Field("LotteryCover3Image", LotteryCover3Image);
-    }
+    WIMBLY_FIELD(Ref<Image>, m_handImage);
+    WIMBLY_FIELD(Ref<Image>, m_outsideFrameImage);
+    WIMBLY_FIELD(Ref<Image>, LotteryCover0Image);
+    WIMBLY_FIELD(Ref<Image>, LotteryCover1Image);
+    WIMBLY_FIELD(Ref<Image>, LotteryCover2Image);
+    WIMBLY_FIELD(Ref<Image>, LotteryCover3Image);
 
     std::string GetSolutionText() override { return Term("Solution001_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel001::PlayAnimation); }

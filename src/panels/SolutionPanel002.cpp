@@ -10,17 +10,12 @@ namespace wimbly {
 // The phone turns upside down and shakes five times, over and over.
 class SolutionPanel002 : public SolutionStagePanel {
 public:
-    Ref<Object> m_solutionGroup;
-    Ref<Image> m_phoneImage, m_arrowImage;
-    Ref<Text> m_shakeText;
+    WIMBLY_FIELD(Ref<Object>, m_solutionGroup);
+    WIMBLY_FIELD(Ref<Image>, m_phoneImage);
+    WIMBLY_FIELD(Ref<Image>, m_arrowImage);
+    WIMBLY_FIELD(Ref<Text>, m_shakeText);
     int shakeCount = 0;
 
-    void Bind(Binder& b) override {
-        b.Field("m_solutionGroup", m_solutionGroup);
-        b.Field("m_phoneImage", m_phoneImage);
-        b.Field("m_arrowImage", m_arrowImage);
-        b.Field("m_shakeText", m_shakeText);
-    }
     std::string GetSolutionText() override { return Term("Solution002_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel002::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel002::PlayAnimation); }

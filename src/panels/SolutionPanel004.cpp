@@ -10,16 +10,12 @@ namespace wimbly {
 // A hand opens between the cat and the dog and they spring apart, over and over.
 class SolutionPanel004 : public SolutionStagePanel {
 public:
-    Ref<Text> SolutionText;
-    Ref<Image> m_catImage, m_dogImage, m_handImage, m_handOpenImage;
+    WIMBLY_FIELD(Ref<Text>, SolutionText);
+    WIMBLY_FIELD(Ref<Image>, m_catImage);
+    WIMBLY_FIELD(Ref<Image>, m_dogImage);
+    WIMBLY_FIELD(Ref<Image>, m_handImage);
+    WIMBLY_FIELD(Ref<Image>, m_handOpenImage);
 
-    void Bind(Binder& b) override {
-        b.Field("SolutionText", SolutionText);
-        b.Field("m_catImage", m_catImage);
-        b.Field("m_dogImage", m_dogImage);
-        b.Field("m_handImage", m_handImage);
-        b.Field("m_handOpenImage", m_handOpenImage);
-    }
     std::string GetSolutionText() override { return Term("Solution004_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel004::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel004::PlayAnimation); }

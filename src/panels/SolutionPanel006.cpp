@@ -11,16 +11,11 @@ namespace wimbly {
 // A hand rising to the misspelled word of the question and pressing it, over and over.
 class SolutionPanel006 : public SolutionStagePanel {
 public:
-    Ref<Object> m_solutionGroup, m_handGroup;
-    Ref<Image> m_circleImage, m_handImage, m_handPressImage;
-
-    void Bind(Binder& b) override {
-        b.Field("m_solutionGroup", m_solutionGroup);
-        b.Field("m_handGroup", m_handGroup);
-        b.Field("m_circleImage", m_circleImage);
-        b.Field("m_handImage", m_handImage);
-        b.Field("m_handPressImage", m_handPressImage);
-    }
+    WIMBLY_FIELD(Ref<Object>, m_solutionGroup);
+    WIMBLY_FIELD(Ref<Object>, m_handGroup);
+    WIMBLY_FIELD(Ref<Image>, m_circleImage);
+    WIMBLY_FIELD(Ref<Image>, m_handImage);
+    WIMBLY_FIELD(Ref<Image>, m_handPressImage);
 
     std::string GetSolutionText() override { return Term("Solution006_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel006::PlayAnimation); }

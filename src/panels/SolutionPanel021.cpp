@@ -14,16 +14,11 @@ namespace wimbly {
 // then the question gives way to its answer for a moment, over and over.
 class SolutionPanel021 : public SolutionStagePanel {
 public:
-    Ref<Object> m_solutionGroup;
-    Ref<Text> m_questionText, m_distanceText;
-    Ref<Image> m_allArrowImage;
+    WIMBLY_FIELD(Ref<Object>, m_solutionGroup);
+    WIMBLY_FIELD(Ref<Text>, m_questionText);
+    WIMBLY_FIELD(Ref<Text>, m_distanceText);
+    WIMBLY_FIELD(Ref<Image>, m_allArrowImage);
 
-    void Bind(Binder& b) override {
-        b.Field("m_solutionGroup", m_solutionGroup);
-        b.Field("m_questionText", m_questionText);
-        b.Field("m_distanceText", m_distanceText);
-        b.Field("m_allArrowImage", m_allArrowImage);
-    }
     std::string GetSolutionText() override { return Term("Solution021_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel021::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel021::PlayAnimation); }

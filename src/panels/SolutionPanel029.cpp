@@ -11,15 +11,12 @@ namespace wimbly {
 // about the middle wick, so the middle flame stays on it.
 class SolutionPanel029 : public SolutionStagePanel {
 public:
-    Ref<Object> m_solutionGroup, m_phoneGroup, m_fireAGroup, m_fireBGroup, m_matchGroup;
+    WIMBLY_FIELD(Ref<Object>, m_solutionGroup);
+    WIMBLY_FIELD(Ref<Object>, m_phoneGroup);
+    WIMBLY_FIELD(Ref<Object>, m_fireAGroup);
+    WIMBLY_FIELD(Ref<Object>, m_fireBGroup);
+    WIMBLY_FIELD(Ref<Object>, m_matchGroup);
 
-    void Bind(Binder& b) override {
-        b.Field("m_solutionGroup", m_solutionGroup);
-        b.Field("m_phoneGroup", m_phoneGroup);
-        b.Field("m_fireAGroup", m_fireAGroup);
-        b.Field("m_fireBGroup", m_fireBGroup);
-        b.Field("m_matchGroup", m_matchGroup);
-    }
     std::string GetSolutionText() override {
         return "We need 2 candles lighted up! Light up the middle candle with the match, then "
                "tilt device 90 degrees to the left to light up the next candle.";

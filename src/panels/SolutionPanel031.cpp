@@ -9,12 +9,9 @@ namespace wimbly {
 // A phone shaken up and down, then the words "Shake!", round and round.
 class SolutionPanel031 : public SolutionStagePanel {
 public:
-    Ref<Object> m_PhoneImage, m_ShakeText;
+    WIMBLY_FIELD(Ref<Object>, m_PhoneImage);
+    WIMBLY_FIELD(Ref<Object>, m_ShakeText);
 
-    void Bind(Binder& b) override {
-        b.Field("m_PhoneImage", m_PhoneImage);
-        b.Field("m_ShakeText", m_ShakeText);
-    }
     std::string GetSolutionText() override { return Term("Solution031_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel031::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel031::PlayAnimation); }

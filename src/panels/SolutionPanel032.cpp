@@ -8,9 +8,8 @@ namespace wimbly {
 // A still picture: three greens, four yellows, the error waited out, then the fifth yellow.
 class SolutionPanel032 : public SolutionStagePanel {
 public:
-    Ref<Object> m_solutionObject;
+    WIMBLY_FIELD(Ref<Object>, m_solutionObject);
 
-    void Bind(Binder& b) override { b.Field("m_solutionObject", m_solutionObject); }
     std::string GetSolutionText() override { return Term("Solution032_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel032::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel032::PlayAnimation); }

@@ -9,13 +9,9 @@ namespace wimbly {
 // A still picture: the six sheep that stayed, shown once the page opens.
 class SolutionPanel033 : public SolutionStagePanel {
 public:
-    Ref<Text> SolutionText;
-    Ref<Object> m_solutionObject;
+    WIMBLY_FIELD(Ref<Text>, SolutionText);
+    WIMBLY_FIELD(Ref<Object>, m_solutionObject);
 
-    void Bind(Binder& b) override {
-        b.Field("SolutionText", SolutionText);
-        b.Field("m_solutionObject", m_solutionObject);
-    }
     std::string GetSolutionText() override { return Term("Solution033_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel033::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel033::PlayAnimation); }

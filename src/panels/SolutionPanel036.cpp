@@ -11,14 +11,10 @@ namespace wimbly {
 // down; then again.
 class SolutionPanel036 : public SolutionStagePanel {
 public:
-    Ref<Text> SolutionText;
-    Ref<Image> m_phoneImage, m_arrowImage;
+    WIMBLY_FIELD(Ref<Text>, SolutionText);
+    WIMBLY_FIELD(Ref<Image>, m_phoneImage);
+    WIMBLY_FIELD(Ref<Image>, m_arrowImage);
 
-    void Bind(Binder& b) override {
-        b.Field("SolutionText", SolutionText);
-        b.Field("m_phoneImage", m_phoneImage);
-        b.Field("m_arrowImage", m_arrowImage);
-    }
     void Start() override { m_phoneImage->GetObject().SetActive(false); }
     std::string GetSolutionText() override { return Term("Solution036_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel036::PlayAnimation); }

@@ -9,14 +9,10 @@ namespace wimbly {
 // The cut order: cherry, then pineapple, and the whole carrot, with "no fruit" blinking.
 class SolutionPanel041 : public SolutionStagePanel {
 public:
-    Ref<Text> m_explainBText;
-    Ref<Object> m_explainAText, carrotImage;
+    WIMBLY_FIELD(Ref<Text>, m_explainBText);
+    WIMBLY_FIELD(Ref<Object>, m_explainAText);
+    WIMBLY_FIELD(Ref<Object>, carrotImage);
 
-    void Bind(Binder& b) override {
-        b.Field("m_explainBText", m_explainBText);
-        b.Field("m_explainAText", m_explainAText);
-        b.Field("carrotImage", carrotImage);
-    }
     std::string GetSolutionText() override { return Term("Solution041_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel041::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel041::PlayAnimation); }

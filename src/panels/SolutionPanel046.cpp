@@ -9,12 +9,9 @@ namespace wimbly {
 // language.
 class SolutionPanel046 : public SolutionStagePanel {
 public:
-    Ref<Object> matchImage, source;
+    WIMBLY_FIELD(Ref<Object>, matchImage);
+    WIMBLY_FIELD(Ref<Object>, source);
 
-    void Bind(Binder& b) override {
-        b.Field("matchImage", matchImage);
-        b.Field("source", source);
-    }
     std::string GetSolutionText() override { return "909."; }
     void PlaySolutionAnimation() override {
         matchImage->SetActive(true);

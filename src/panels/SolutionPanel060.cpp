@@ -9,14 +9,10 @@ namespace wimbly {
 // The six runners, then the question with the seventh mouse on it, in turn.
 class SolutionPanel060 : public SolutionStagePanel {
 public:
-    Ref<Object> m_solutionObjectGroup, m_mouseGroup;
-    Ref<Text> m_questionText;
+    WIMBLY_FIELD(Ref<Object>, m_solutionObjectGroup);
+    WIMBLY_FIELD(Ref<Object>, m_mouseGroup);
+    WIMBLY_FIELD(Ref<Text>, m_questionText);
 
-    void Bind(Binder& b) override {
-        b.Field("m_solutionObjectGroup", m_solutionObjectGroup);
-        b.Field("m_mouseGroup", m_mouseGroup);
-        b.Field("m_questionText", m_questionText);
-    }
     std::string GetSolutionText() override { return Term("Solution060_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel060::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel060::PlayAnimation); }

@@ -10,12 +10,9 @@ namespace wimbly {
 // move.
 class SolutionPanel078 : public SolutionStagePanel {
 public:
-    Ref<Object> m_solutionObjectGroup, m_handImage;
+    WIMBLY_FIELD(Ref<Object>, m_solutionObjectGroup);
+    WIMBLY_FIELD(Ref<Object>, m_handImage);
 
-    void Bind(Binder& b) override {
-        b.Field("m_solutionObjectGroup", m_solutionObjectGroup);
-        b.Field("m_handImage", m_handImage);
-    }
     std::string GetSolutionText() override { return Term("Solution078_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel078::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel078::PlayAnimation); }

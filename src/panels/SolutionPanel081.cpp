@@ -9,15 +9,10 @@ namespace wimbly {
 // The trousers with their three openings numbered one after another, over and over.
 class SolutionPanel081 : public SolutionStagePanel {
 public:
-    Ref<Image> m_numberImage1, m_numberImage2, m_numberImage3;
-    Ref<Object> briefImage;
-
-    void Bind(Binder& b) override {
-        b.Field("m_numberImage1", m_numberImage1);
-        b.Field("m_numberImage2", m_numberImage2);
-        b.Field("m_numberImage3", m_numberImage3);
-        b.Field("briefImage", briefImage);
-    }
+    WIMBLY_FIELD(Ref<Image>, m_numberImage1);
+    WIMBLY_FIELD(Ref<Image>, m_numberImage2);
+    WIMBLY_FIELD(Ref<Image>, m_numberImage3);
+    WIMBLY_FIELD(Ref<Object>, briefImage);
 
     std::string GetSolutionText() override { return Term("Solution081_SolutionText"); }
     void PlaySolutionAnimation() override {

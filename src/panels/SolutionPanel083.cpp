@@ -13,18 +13,12 @@ namespace wimbly {
 // text is the same English sentence in every language, gap and all.
 class SolutionPanel083 : public SolutionStagePanel {
 public:
-    Ref<Object> ENGroup, Group;
-    Ref<Image> HandENImage, m_HandImage;
-    std::string m_HandSprite, m_HandPressSprite;
-
-    void Bind(Binder& b) override {
-        b.Field("ENGroup", ENGroup);
-        b.Field("Group", Group);
-        b.Field("HandENImage", HandENImage);
-        b.Field("m_HandImage", m_HandImage);
-        b.Field("m_HandSprite", m_HandSprite);
-        b.Field("m_HandPressSprite", m_HandPressSprite);
-    }
+    WIMBLY_FIELD(Ref<Object>, ENGroup);
+    WIMBLY_FIELD(Ref<Object>, Group);
+    WIMBLY_FIELD(Ref<Image>, HandENImage);
+    WIMBLY_FIELD(Ref<Image>, m_HandImage);
+    WIMBLY_FIELD(std::string, m_HandSprite);
+    WIMBLY_FIELD(std::string, m_HandPressSprite);
 
     std::string GetSolutionText() override {
         ENGroup->SetActive(false);

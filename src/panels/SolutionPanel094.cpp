@@ -11,21 +11,16 @@ namespace wimbly {
 // a balloon comes down on them and bursts, and "x3" says how often; then again.
 class SolutionPanel094 : public SolutionStagePanel {
 public:
-    Ref<Object> m_solutionObjectGroup, m_balloonGroup;
-    Ref<Image> m_clueCornerImage, m_arrowImage, m_circleImage, m_balloonImage, m_balloonBrokenImage;
-    Ref<Text> m_wordSharpText, m_wordX3Text;
+    WIMBLY_FIELD(Ref<Object>, m_solutionObjectGroup);
+    WIMBLY_FIELD(Ref<Object>, m_balloonGroup);
+    WIMBLY_FIELD(Ref<Image>, m_clueCornerImage);
+    WIMBLY_FIELD(Ref<Image>, m_arrowImage);
+    WIMBLY_FIELD(Ref<Image>, m_circleImage);
+    WIMBLY_FIELD(Ref<Image>, m_balloonImage);
+    WIMBLY_FIELD(Ref<Image>, m_balloonBrokenImage);
+    WIMBLY_FIELD(Ref<Text>, m_wordSharpText);
+    WIMBLY_FIELD(Ref<Text>, m_wordX3Text);
 
-    void Bind(Binder& b) override {
-        b.Field("m_solutionObjectGroup", m_solutionObjectGroup);
-        b.Field("m_balloonGroup", m_balloonGroup);
-        b.Field("m_clueCornerImage", m_clueCornerImage);
-        b.Field("m_arrowImage", m_arrowImage);
-        b.Field("m_circleImage", m_circleImage);
-        b.Field("m_balloonImage", m_balloonImage);
-        b.Field("m_balloonBrokenImage", m_balloonBrokenImage);
-        b.Field("m_wordSharpText", m_wordSharpText);
-        b.Field("m_wordX3Text", m_wordX3Text);
-    }
     std::string GetSolutionText() override { return Term("Solution094_SolutionText"); }
     void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel094::PlayAnimation); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel094::PlayAnimation); }

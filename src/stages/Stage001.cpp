@@ -50,36 +50,23 @@ const Color kCoinOrange = Color::Bytes(255, 182, 7);
 // solve uncovers a coin prize that is really paid, and later solves a thank-you.
 class Stage001 : public BaseStage {
 public:
-    int passCount = 20;
-    Ref<Object> ExplainText, RewardGroup, CoinIconImage, ThankText;
-    Ref<Text> PrizeText;
-    Ref<Object> LotteryCover0Image, LotteryCover1Image, LotteryCover2Image, LotteryCover3Image;
-    Ref<Object> TotalCoinText, CoinExplainGroup, CoinExplainBgImage;
-    Ref<Text> CoinExplainText;
+    WIMBLY_FIELD(int, passCount) = 20;
+    WIMBLY_FIELD(Ref<Object>, ExplainText);
+    WIMBLY_FIELD(Ref<Object>, RewardGroup);
+    WIMBLY_FIELD(Ref<Object>, CoinIconImage);
+    WIMBLY_FIELD(Ref<Object>, ThankText);
+    WIMBLY_FIELD(Ref<Text>, PrizeText);
+    WIMBLY_FIELD(Ref<Object>, LotteryCover0Image);
+    WIMBLY_FIELD(Ref<Object>, LotteryCover1Image);
+    WIMBLY_FIELD(Ref<Object>, LotteryCover2Image);
+    WIMBLY_FIELD(Ref<Object>, LotteryCover3Image);
+    WIMBLY_FIELD(Ref<Object>, TotalCoinText);
+    WIMBLY_FIELD(Ref<Object>, CoinExplainGroup);
+    WIMBLY_FIELD(Ref<Object>, CoinExplainBgImage);
+    WIMBLY_FIELD(Ref<Text>, CoinExplainText);
     Ref<Text> CoinText;
     bool isPassStage = false;
     int Count = 0;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("passCount", passCount);
-        b.Field("ExplainText", ExplainText);
-        b.Field("RewardGroup", RewardGroup);
-        b.Field("CoinIconImage", CoinIconImage);
-        b.Field("ThankText", ThankText);
-        b.Field("PrizeText", PrizeText);
-        b.Field("LotteryCover0Image", LotteryCover0Image);
-        b.Field("LotteryCover1Image", LotteryCover1Image);
-        b.Field("LotteryCover2Image", LotteryCover2Image);
-        b.Field("LotteryCover3Image", LotteryCover3Image);
-        b.Field("TotalCoinText", TotalCoinText);
-        b.Field("CoinExplainGroup", CoinExplainGroup);
-        b.Field("CoinExplainBgImage", CoinExplainBgImage);
-        b.Field("CoinExplainText", CoinExplainText);
-        b.Handler("OnDrag", &Stage001::OnDrag);
-        b.Handler("OnCoinExplainOKBtnDown", &Stage001::OnCoinExplainOKBtnDown);
-        b.Handler("DisableTouchEvents", &Stage001::DisableTouchEvents);
-    }
 
     void PrepareView() override {
         Localization& texts = Localization::Current();
@@ -116,7 +103,7 @@ public:
 
     void ShowExplain() override { ExplainText->SetActive(true); }
 
-    void OnDrag(PointerEvent&) {
+    WIMBLY_HANDLER(OnDrag)(PointerEvent&) {
         if (isPassStage) return;
         ++Count;
         if (Count >= passCount) LotteryCover0Image->SetActive(false);
@@ -128,11 +115,11 @@ public:
         Pass();
     }
 
-    void OnCoinExplainOKBtnDown() {
+    WIMBLY_HANDLER(OnCoinExplainOKBtnDown)() {
         CoinExplainGroup->SetActive(false);
         AnswerRight();
     }
-    void DisableTouchEvents() { isPassStage = true; }
+    WIMBLY_HANDLER(DisableTouchEvents)() { isPassStage = true; }
     void ShowLotteryCoinExplainAlert() { RestartRoutine(&Stage001::CoinExplainAnimation); }
 
 private:

@@ -58,28 +58,19 @@ bool HasGraphic(const Object& object) {
 // pulled apart separate them; one finger only stops their trembling.
 class Stage004 : public BaseStage {
 public:
-    Ref<Object> ExplainText, Cat2Image, Dog2Image, TouchPanel, SmokeGroup, AnimalGroup1;
-    Ref<Object> SmokeGroup2, RedHeartImage;
+    WIMBLY_FIELD(Ref<Object>, ExplainText);
+    WIMBLY_FIELD(Ref<Object>, Cat2Image);
+    WIMBLY_FIELD(Ref<Object>, Dog2Image);
+    WIMBLY_FIELD(Ref<Object>, TouchPanel);
+    WIMBLY_FIELD(Ref<Object>, SmokeGroup);
+    WIMBLY_FIELD(Ref<Object>, AnimalGroup1);
+    WIMBLY_FIELD(Ref<Object>, SmokeGroup2);
+    WIMBLY_FIELD(Ref<Object>, RedHeartImage);
     Rect catRectTransform, dogRectTransform;
     int pointerId = 0;
     // The fingers held, by the pointer system's finger number; -1 when free. Their live events
     // come from the pointer system, so the positions are always this frame's.
     int touchData1 = -1, touchData2 = -1;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("ExplainText", ExplainText);
-        b.Field("Cat2Image", Cat2Image);
-        b.Field("Dog2Image", Dog2Image);
-        b.Field("TouchPanel", TouchPanel);
-        b.Field("SmokeGroup", SmokeGroup);
-        b.Field("AnimalGroup1", AnimalGroup1);
-        b.Field("SmokeGroup2", SmokeGroup2);
-        b.Field("RedHeartImage", RedHeartImage);
-        b.Handler("OnPointerDown", &Stage004::OnPointerDown);
-        b.Handler("OnDrag", &Stage004::OnDrag);
-        b.Handler("OnPointerUp", &Stage004::OnPointerUp);
-    }
 
     void PrepareView() override {
         ExplainText->SetActive(false);
@@ -95,7 +86,7 @@ public:
 
     void ShowExplain() override { ExplainText->SetActive(true); }
 
-    void OnPointerDown(PointerEvent& event) {
+    WIMBLY_HANDLER(OnPointerDown)(PointerEvent& event) {
         StopRoutine(&Stage004::ShakeAnimal);
         // A shake in progress would put the animal back where it began, over the pull.
         if (auto* shaker = ZuAnimation::Instance()) {
@@ -112,7 +103,7 @@ public:
         ++pointerId;
     }
 
-    void OnDrag(PointerEvent&) {
+    WIMBLY_HANDLER(OnDrag)(PointerEvent&) {
         if (IsGameOver() || touchData1 < 0 || touchData2 < 0) return;
         const PointerEvent* first = GetWorld().Pointers().Find(touchData1);
         const PointerEvent* second = GetWorld().Pointers().Find(touchData2);
@@ -126,7 +117,7 @@ public:
         if (s >= 250) Pass();
     }
 
-    void OnPointerUp(PointerEvent& event) {
+    WIMBLY_HANDLER(OnPointerUp)(PointerEvent& event) {
         if (event.pointerId != touchData1 && event.pointerId != touchData2) return;
         ForgetFingers();
         if (IsGameOver()) return;

@@ -23,16 +23,10 @@ constexpr Color kDone = Color::Bytes(0x41, 0x41, 0x41);
 class Stage005 : public BaseStage {
 public:
     std::array<int, 6> m_ansIdx{47, 17, 5, 33, 9, 22};
-    Ref<Object> m_buttonGroup, m_numberOrderTextGroup;
+    WIMBLY_FIELD(Ref<Object>, m_buttonGroup);
+    WIMBLY_FIELD(Ref<Object>, m_numberOrderTextGroup);
     bool m_isInWrongAnimation = false;
     int m_idx = 0;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("m_buttonGroup", m_buttonGroup);
-        b.Field("m_numberOrderTextGroup", m_numberOrderTextGroup);
-        b.Handler("OnClickNum", &Stage005::OnClickNum);
-    }
 
     void PrepareView() override {
         m_idx = 0;
@@ -50,7 +44,7 @@ public:
         }
     }
 
-    void OnClickNum(Object& button) {
+    WIMBLY_HANDLER(OnClickNum)(Object& button) {
         Button* control = button.Get<Button>();
         Text* text = button.GetInChildren<Text>();
         if (!control || !text || m_idx >= 6) return;

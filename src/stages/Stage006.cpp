@@ -12,16 +12,8 @@ namespace wimbly {
 // once it is pressed.
 class Stage006 : public BaseStage {
 public:
-    Ref<Image> m_circleImage;
+    WIMBLY_FIELD(Ref<Image>, m_circleImage);
     bool m_passGame = false;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("m_circleImage", m_circleImage);
-        b.Handler("OnButtonDown", &Stage006::OnButtonDown);
-        b.Handler("OnButtonUp", &Stage006::OnButtonUp);
-        b.Handler("StartPassStageAnimation", &Stage006::StartPassStageAnimation);
-    }
 
     void PrepareView() override {
         m_passGame = false;
@@ -30,14 +22,14 @@ public:
     }
 
     // The button's label sinks with the press; only the release counts as an answer.
-    void OnButtonDown(Object& button) { PlaceLabel(button, -40); }
-    void OnButtonUp(Object& button) {
+    WIMBLY_HANDLER(OnButtonDown)(Object& button) { PlaceLabel(button, -40); }
+    WIMBLY_HANDLER(OnButtonUp)(Object& button) {
         PlaceLabel(button, 22);
         Do_vibration();
         AnswerWrong();
     }
 
-    void StartPassStageAnimation() {
+    WIMBLY_HANDLER(StartPassStageAnimation)() {
         if (m_passGame) return;
         m_passGame = true;
         StartRoutine(&Stage006::PassStageAnimation);

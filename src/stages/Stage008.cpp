@@ -29,26 +29,17 @@ bool Within(const Object* object, const Object& hand) {
 // gets pulled out? Both: raise the two hands together. One hand raised alone is wrong.
 class Stage008 : public BaseStage {
 public:
-    Ref<Object> ExplainText, FianceHandImage, MumHandImage, FianceImage, MumImage;
-    Ref<Object> FrameImage1, FrameImage2, BoatImage, RedHeartImage1, RedHeartImage2;
+    WIMBLY_FIELD(Ref<Object>, ExplainText);
+    WIMBLY_FIELD(Ref<Object>, FianceHandImage);
+    WIMBLY_FIELD(Ref<Object>, MumHandImage);
+    WIMBLY_FIELD(Ref<Object>, FianceImage);
+    WIMBLY_FIELD(Ref<Object>, MumImage);
+    WIMBLY_FIELD(Ref<Object>, FrameImage1);
+    WIMBLY_FIELD(Ref<Object>, FrameImage2);
+    WIMBLY_FIELD(Ref<Object>, BoatImage);
+    WIMBLY_FIELD(Ref<Object>, RedHeartImage1);
+    WIMBLY_FIELD(Ref<Object>, RedHeartImage2);
     bool isMumHandAction = true, isFianceHandAction = true;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("ExplainText", ExplainText);
-        b.Field("FianceHandImage", FianceHandImage);
-        b.Field("MumHandImage", MumHandImage);
-        b.Field("FianceImage", FianceImage);
-        b.Field("MumImage", MumImage);
-        b.Field("FrameImage1", FrameImage1);
-        b.Field("FrameImage2", FrameImage2);
-        b.Field("BoatImage", BoatImage);
-        b.Field("RedHeartImage1", RedHeartImage1);
-        b.Field("RedHeartImage2", RedHeartImage2);
-        b.Handler("OnPointerDownHandImage", &Stage008::OnPointerDownHandImage);
-        b.Handler("OnDragHandImage", &Stage008::OnDragHandImage);
-        b.Handler("OnPointerUpHandImage", &Stage008::OnPointerUpHandImage);
-    }
 
     void PrepareView() override {
         ExplainText->SetActive(false);
@@ -72,9 +63,9 @@ public:
     }
 
     // A hand takes the press so that its release comes back to it.
-    void OnPointerDownHandImage() {}
+    WIMBLY_HANDLER(OnPointerDownHandImage)() {}
 
-    void OnDragHandImage(PointerEvent& event) {
+    WIMBLY_HANDLER(OnDragHandImage)(PointerEvent& event) {
         Object* hand = HandOf(event);
         if (!hand) return;
         (hand == MumHandImage.Get() ? isMumHandAction : isFianceHandAction) = false;
@@ -87,7 +78,7 @@ public:
         hand->SetSize(Vec2(rest->originSize.x, rest->originSize.y + dy));
     }
 
-    void OnPointerUpHandImage(PointerEvent& event) {
+    WIMBLY_HANDLER(OnPointerUpHandImage)(PointerEvent& event) {
         Object* hand = HandOf(event);
         auto* mum = MumHandImage->Get<Stage008Hand>();
         auto* fiance = FianceHandImage->Get<Stage008Hand>();

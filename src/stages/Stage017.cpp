@@ -13,29 +13,21 @@ namespace wimbly {
 // included, and nothing is ever wrong. A hand shows the move until the player drags something.
 class Stage017 : public BaseStage {
 public:
-    Ref<Object> m_boxGroup, m_boxRangePanel, m_boxImage, m_handGroup, m_lidRight, m_lidLeft;
-    Ref<Image> m_arrowImage, m_speechImage, m_handImage, m_handPressImage;
-    Ref<Text> m_stageText;
+    WIMBLY_FIELD(Ref<Object>, m_boxGroup);
+    WIMBLY_FIELD(Ref<Object>, m_boxRangePanel);
+    WIMBLY_FIELD(Ref<Object>, m_boxImage);
+    WIMBLY_FIELD(Ref<Object>, m_handGroup);
+    WIMBLY_FIELD(Ref<Object>, m_lidRight);
+    WIMBLY_FIELD(Ref<Object>, m_lidLeft);
+    WIMBLY_FIELD(Ref<Image>, m_arrowImage);
+    WIMBLY_FIELD(Ref<Image>, m_speechImage);
+    WIMBLY_FIELD(Ref<Image>, m_handImage);
+    WIMBLY_FIELD(Ref<Image>, m_handPressImage);
+    WIMBLY_FIELD(Ref<Text>, m_stageText);
     int m_objectCount = 0;
     bool m_isDockInBox = false, m_isCarInBox = false, m_isBallInBox = false;
     bool m_isRoachInBox = false, m_isFirstDelay = false, m_isSecondDelay = false;
     bool m_isItemMoving = false;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("m_boxGroup", m_boxGroup);
-        b.Field("m_boxRangePanel", m_boxRangePanel);
-        b.Field("m_boxImage", m_boxImage);
-        b.Field("m_arrowImage", m_arrowImage);
-        b.Field("m_handGroup", m_handGroup);
-        b.Field("m_stageText", m_stageText);
-        b.Field("m_lidRight", m_lidRight);
-        b.Field("m_lidLeft", m_lidLeft);
-        b.Field("m_speechImage", m_speechImage);
-        b.Field("m_handImage", m_handImage);
-        b.Field("m_handPressImage", m_handPressImage);
-        b.Handler("OnObjectDrag", &Stage017::OnObjectDrag);
-    }
 
     void PrepareView() override {
         m_objectCount = 0;
@@ -48,7 +40,7 @@ public:
         RestartRoutine(&Stage017::LidAnimaiton);
     }
 
-    void OnObjectDrag(PointerEvent& event) {
+    WIMBLY_HANDLER(OnObjectDrag)(PointerEvent& event) {
         Object* item = event.dragged.Get();
         // Items in the box, or on their way in, stay there.
         if (!item || item->Scale() != Vec3(1)) return;

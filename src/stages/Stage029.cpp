@@ -16,34 +16,24 @@ namespace wimbly {
 // B and spreading to one side passes, lighting an outer one lets the fire run across all three.
 class Stage029 : public BaseStage {
 public:
-    Ref<Object> m_fireOnCandleA, m_fireOnCandleB, m_fireOnCandleC;
-    Ref<Object> m_matchGroup, m_fireOnMatch;
-    Ref<Text> m_readingText, m_explainText;
-    Ref<Object> m_litOnFireAPanel, m_litOnFireBPanel, m_litOnFireCPanel;
-    Ref<Object> m_ignitionOnCandleAPanel, m_ignitionOnCandleBPanel, m_ignitionOnCandleCPanel;
+    WIMBLY_FIELD(Ref<Object>, m_fireOnCandleA);
+    WIMBLY_FIELD(Ref<Object>, m_fireOnCandleB);
+    WIMBLY_FIELD(Ref<Object>, m_fireOnCandleC);
+    WIMBLY_FIELD(Ref<Object>, m_matchGroup);
+    WIMBLY_FIELD(Ref<Object>, m_fireOnMatch);
+    WIMBLY_OPTIONAL(Ref<Text>, m_readingText);
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
+    WIMBLY_FIELD(Ref<Object>, m_litOnFireAPanel);
+    WIMBLY_FIELD(Ref<Object>, m_litOnFireBPanel);
+    WIMBLY_FIELD(Ref<Object>, m_litOnFireCPanel);
+    WIMBLY_FIELD(Ref<Object>, m_ignitionOnCandleAPanel);
+    WIMBLY_FIELD(Ref<Object>, m_ignitionOnCandleBPanel);
+    WIMBLY_FIELD(Ref<Object>, m_ignitionOnCandleCPanel);
     float m_lastAngle = 0;
     bool m_isStagePass = false, m_isStageWrong = false;
     bool m_isCandleLight = false;
     bool m_isMatchLightCandleA = false, m_isMatchLightCandleB = false;
     bool m_isMatchLightCandleC = false;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("m_fireOnCandleA", m_fireOnCandleA);
-        b.Field("m_fireOnCandleB", m_fireOnCandleB);
-        b.Field("m_fireOnCandleC", m_fireOnCandleC);
-        b.Field("m_matchGroup", m_matchGroup);
-        b.Field("m_fireOnMatch", m_fireOnMatch);
-        b.Optional("m_readingText", m_readingText);
-        b.Field("m_explainText", m_explainText);
-        b.Field("m_litOnFireAPanel", m_litOnFireAPanel);
-        b.Field("m_litOnFireBPanel", m_litOnFireBPanel);
-        b.Field("m_litOnFireCPanel", m_litOnFireCPanel);
-        b.Field("m_ignitionOnCandleAPanel", m_ignitionOnCandleAPanel);
-        b.Field("m_ignitionOnCandleBPanel", m_ignitionOnCandleBPanel);
-        b.Field("m_ignitionOnCandleCPanel", m_ignitionOnCandleCPanel);
-        b.Handler("OnMatchDrag", &Stage029::OnMatchDrag);
-    }
 
     void PrepareView() override {
         m_fireOnCandleA->SetActive(false);
@@ -71,7 +61,7 @@ public:
         FadeTo(m_explainText->GetObject(), 1, 0.5f).SetEase(Ease::InOutSine);
     }
 
-    void OnMatchDrag(PointerEvent& event) {
+    WIMBLY_HANDLER(OnMatchDrag)(PointerEvent& event) {
         if (m_isCandleLight || m_isStagePass || m_isStageWrong) return;
         Object* dragged = event.dragged.Get();
         if (!dragged || !dragged->Parent()) return;

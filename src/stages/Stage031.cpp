@@ -23,8 +23,12 @@ namespace wimbly {
 // of the leaves. Count them with + and -, then OK.
 class Stage031 : public BaseStage {
 public:
-    Ref<Object> m_hideAppleImageGroup, m_treeImageGroup;
-    Ref<Text> m_numberText, m_showAlertText, m_explainText, m_readingText;
+    WIMBLY_FIELD(Ref<Object>, m_hideAppleImageGroup);
+    WIMBLY_FIELD(Ref<Object>, m_treeImageGroup);
+    WIMBLY_FIELD(Ref<Text>, m_numberText);
+    WIMBLY_FIELD(Ref<Text>, m_showAlertText);
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
+    WIMBLY_FIELD(Ref<Text>, m_readingText);
     std::vector<Vec2> m_initPos;
     Vec3 m_lastAcceleration{0};
     bool m_isInit = false;
@@ -35,19 +39,6 @@ public:
     // Strong shaking, in g, and how long of it drops the apples.
     static constexpr float kShakeG = 1.5f;
     static constexpr float kShakeSeconds = 0.5f;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("m_hideAppleImageGroup", m_hideAppleImageGroup);
-        b.Field("m_treeImageGroup", m_treeImageGroup);
-        b.Field("m_numberText", m_numberText);
-        b.Field("m_showAlertText", m_showAlertText);
-        b.Field("m_explainText", m_explainText);
-        b.Field("m_readingText", m_readingText);
-        b.Handler("OnPlusButton", &Stage031::OnPlusButton);
-        b.Handler("OnMinusButton", &Stage031::OnMinusButton);
-        b.Handler("OnOKButton", &Stage031::OnOKButton);
-    }
 
     void PrepareView() override {
         m_answerRightOrNot = false;
@@ -77,15 +68,15 @@ public:
         RestartRoutine(&Stage031::DetectShake);
     }
 
-    void OnPlusButton() {
+    WIMBLY_HANDLER(OnPlusButton)() {
         ++m_numberCount;
         m_numberText->SetText(std::to_string(m_numberCount));
     }
-    void OnMinusButton() {
+    WIMBLY_HANDLER(OnMinusButton)() {
         if (m_numberCount != 0) --m_numberCount;
         m_numberText->SetText(std::to_string(m_numberCount));
     }
-    void OnOKButton() {
+    WIMBLY_HANDLER(OnOKButton)() {
         const int number = std::atoi(m_numberText->GetText().c_str());
         if (m_shakeCount != 0 || SolvedBefore()) {
             if (number == 7) return AnswerRight();

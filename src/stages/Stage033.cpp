@@ -13,29 +13,21 @@ namespace wimbly {
 // then OK: 6 stayed. A wrong OK puts the count back to 0 a second later.
 class Stage033 : public BaseStage {
 public:
-    Ref<Object> CountText, ExplainText, ButtonGroup;
+    WIMBLY_FIELD(Ref<Object>, CountText);
+    WIMBLY_FIELD(Ref<Object>, ExplainText);
+    WIMBLY_FIELD(Ref<Object>, ButtonGroup);
     Text* text = nullptr;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("CountText", CountText);
-        b.Field("ExplainText", ExplainText);
-        b.Field("ButtonGroup", ButtonGroup);
-        b.Handler("OnPointerDownMinusRoundBtnImage", &Stage033::OnPointerDownMinusRoundBtnImage);
-        b.Handler("OnPointerDownPlusRoundBtnImage", &Stage033::OnPointerDownPlusRoundBtnImage);
-        b.Handler("OnPointerDownOKCapsuleBtnImage", &Stage033::OnPointerDownOKCapsuleBtnImage);
-    }
 
     void PrepareView() override {
         ExplainText->SetActive(false);
         text = CountText->GetInChildren<Text>(true);
     }
 
-    void OnPointerDownMinusRoundBtnImage() {
+    WIMBLY_HANDLER(OnPointerDownMinusRoundBtnImage)() {
         if (const int shown = Shown(); shown > 0) Write(shown - 1);
     }
-    void OnPointerDownPlusRoundBtnImage() { Write(Shown() + 1); }
-    void OnPointerDownOKCapsuleBtnImage() {
+    WIMBLY_HANDLER(OnPointerDownPlusRoundBtnImage)() { Write(Shown() + 1); }
+    WIMBLY_HANDLER(OnPointerDownOKCapsuleBtnImage)() {
         if (Shown() == 6) return AnswerRight();
         Do_vibration();
         AnswerWrong();

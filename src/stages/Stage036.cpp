@@ -16,21 +16,13 @@ namespace wimbly {
 // the tears run back up into its eyes.
 class Stage036 : public BaseStage {
 public:
-    Ref<Object> ExplainText;
-    Ref<Image> TearImage1, TearImage2;
+    WIMBLY_FIELD(Ref<Object>, ExplainText);
+    WIMBLY_FIELD(Ref<Image>, TearImage1);
+    WIMBLY_FIELD(Ref<Image>, TearImage2);
     bool isStagePass = false;
     bool isGameStart = false;
     float speed = 0.02f;
     Vec2 TearRT1{0}, TearRT2{0};
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("ExplainText", ExplainText);
-        b.Field("TearImage1", TearImage1);
-        b.Field("TearImage2", TearImage2);
-        b.Handler("OnPointerDownMoaiImage", &Stage036::OnPointerDownMoaiImage);
-        b.Handler("DisableTouchEvents", &Stage036::DisableTouchEvents);
-    }
 
     void PrepareView() override {
         TearRT1 = TearImage1->GetObject().Size();
@@ -46,13 +38,13 @@ public:
 
     void ShowExplain() override { ExplainText->SetActive(true); }
 
-    void OnPointerDownMoaiImage(PointerEvent& event) {
+    WIMBLY_HANDLER(OnPointerDownMoaiImage)(PointerEvent& event) {
         if (isStagePass) return;
         Do_vibration();
         AnswerWrong(event);
     }
 
-    void DisableTouchEvents() { isStagePass = true; }
+    WIMBLY_HANDLER(DisableTouchEvents)() { isStagePass = true; }
 
     void PassStage() { StartRoutine(&Stage036::PassAnimation); }
 

@@ -15,21 +15,13 @@ namespace wimbly {
 // the 8 goes to the 5, and 909 is keyed in on the keypad.
 class Stage046 : public BaseStage {
 public:
-    Ref<Text> InputText;
-    Ref<Object> Match508Image, Match509Image, MatchBgPanel, HandImage;
-    std::string Answer;
+    WIMBLY_FIELD(Ref<Text>, InputText);
+    WIMBLY_FIELD(Ref<Object>, Match508Image);
+    WIMBLY_FIELD(Ref<Object>, Match509Image);
+    WIMBLY_FIELD(Ref<Object>, MatchBgPanel);
+    WIMBLY_FIELD(Ref<Object>, HandImage);
+    WIMBLY_FIELD(std::string, Answer);
     bool isStagePass = false;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("InputText", InputText);
-        b.Field("Match508Image", Match508Image);
-        b.Field("Match509Image", Match509Image);
-        b.Field("MatchBgPanel", MatchBgPanel);
-        b.Field("HandImage", HandImage);
-        b.Field("Answer", Answer);
-        b.Handler("OnPointerDownKeyboardImage", &Stage046::OnPointerDownKeyboardImage);
-    }
 
     void PrepareView() override {
         isStagePass = false;
@@ -44,7 +36,7 @@ public:
         MatchBgPanel->SetAnchoredPosition(Vec2(199.7f, 208.4f));
     }
 
-    void OnPointerDownKeyboardImage(PointerEvent& eventData) {
+    WIMBLY_HANDLER(OnPointerDownKeyboardImage)(PointerEvent& eventData) {
         if (isStagePass) return;
         Object* key = KeyUnder(eventData.pressHit.Get());
         if (!key) return;

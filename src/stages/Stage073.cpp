@@ -16,26 +16,17 @@ namespace wimbly {
 // makes it bigger, and sliding the word "phone" away is only a joke.
 class Stage073 : public BaseStage {
 public:
-    Ref<Text> m_explainText, m_wordMicroText, m_wordPhoneText;
-    Ref<Image> m_phoneImage, m_thumbImage, m_alertFrameImage;
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
+    WIMBLY_FIELD(Ref<Text>, m_wordMicroText);
+    WIMBLY_FIELD(Ref<Text>, m_wordPhoneText);
+    WIMBLY_FIELD(Ref<Image>, m_phoneImage);
+    WIMBLY_FIELD(Ref<Image>, m_thumbImage);
+    WIMBLY_FIELD(Ref<Image>, m_alertFrameImage);
     bool m_isPass = false, m_isAnimation = false;
     float m_zoomIn_zoomInSpeed = 0.01f;
     float m_lastDeltaMagnitudeDiff = 0;
     Vec3 m_lastScale{0};
     Vec2 m_textPosition{0};
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("m_explainText", m_explainText);
-        b.Field("m_phoneImage", m_phoneImage);
-        b.Field("m_thumbImage", m_thumbImage);
-        b.Field("m_alertFrameImage", m_alertFrameImage);
-        b.Field("m_wordMicroText", m_wordMicroText);
-        b.Field("m_wordPhoneText", m_wordPhoneText);
-        b.Handler("OnTouchTextPointerDown", &Stage073::OnTouchTextPointerDown);
-        b.Handler("OnTouchTextDrag", &Stage073::OnTouchTextDrag);
-        b.Handler("OnAlertPointerDown", &Stage073::OnAlertPointerDown);
-    }
 
     void PrepareView() override {
         m_isAnimation = false;
@@ -51,9 +42,9 @@ public:
         FadeTo(m_explainText->GetObject(), 1, 0.3f).SetEase(Ease::InOutSine);
     }
 
-    void OnTouchTextPointerDown(PointerEvent& event) { m_textPosition = event.position; }
+    WIMBLY_HANDLER(OnTouchTextPointerDown)(PointerEvent& event) { m_textPosition = event.position; }
 
-    void OnTouchTextDrag(PointerEvent& event) {
+    WIMBLY_HANDLER(OnTouchTextDrag)(PointerEvent& event) {
         if (glm::length(event.position - m_textPosition) <= 50) return;
         Object& word = m_wordPhoneText->GetObject();
         KillTweens(word);
@@ -61,7 +52,7 @@ public:
             .SetEase(Ease::OutSine);
     }
 
-    void OnAlertPointerDown() {
+    WIMBLY_HANDLER(OnAlertPointerDown)() {
         if (m_isAnimation) return;
         m_isAnimation = true;
         RestartRoutine(&Stage073::ShowAlertMessage);

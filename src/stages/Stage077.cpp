@@ -14,8 +14,10 @@ namespace wimbly {
 // to pull the unlit bulb off the screen: then every bulb left is lit. There is no wrong answer.
 class Stage077 : public BaseStage {
 public:
-    Ref<Text> m_explainText;
-    Ref<Object> m_bulb01Group, m_bulb02Group, m_bulb03Group;
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
+    WIMBLY_FIELD(Ref<Object>, m_bulb01Group);
+    WIMBLY_FIELD(Ref<Object>, m_bulb02Group);
+    WIMBLY_FIELD(Ref<Object>, m_bulb03Group);
     bool m_isPass = false, m_isAnimation = false, m_isDrag = false, m_isTouchSwitch = false;
     bool m_isDragBulbOut = false;
     bool m_isLeftSwitchOn = false, m_isMiddleLeftSwitchOn = false;
@@ -23,18 +25,6 @@ public:
     Vec3 m_bulbPointerDownPosition{0};
     Vec3 m_originalbulb02GroupPosition{0}, m_originalbulb03GroupPosition{0};
     int m_bulbDragOutCounter = 0;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("m_explainText", m_explainText);
-        b.Field("m_bulb01Group", m_bulb01Group);
-        b.Field("m_bulb02Group", m_bulb02Group);
-        b.Field("m_bulb03Group", m_bulb03Group);
-        b.Handler("OnSwitchPointerDown", &Stage077::OnSwitchPointerDown);
-        b.Handler("OnBulbPointerDown", &Stage077::OnBulbPointerDown);
-        b.Handler("OnBulbDrag", &Stage077::OnBulbDrag);
-        b.Handler("OnBulbPointerUp", &Stage077::OnBulbPointerUp);
-    }
 
     void PrepareView() override {
         m_isPass = m_isAnimation = m_isDrag = m_isTouchSwitch = m_isDragBulbOut = false;
@@ -50,7 +40,7 @@ public:
         FadeTo(m_explainText->GetObject(), 1, 0.3f).SetEase(Ease::InOutSine);
     }
 
-    void OnSwitchPointerDown(PointerEvent& event) {
+    WIMBLY_HANDLER(OnSwitchPointerDown)(PointerEvent& event) {
         if (m_isPass || m_isTouchSwitch) return;
         Object* picture = event.pressed.Get();
         Object* button = picture ? picture->Parent() : nullptr;
@@ -70,7 +60,7 @@ public:
         if (m_isDragBulbOut && m_bulbDragOutCounter > 0) CheckLeftBulbOpen();
     }
 
-    void OnBulbPointerDown(PointerEvent& event) {
+    WIMBLY_HANDLER(OnBulbPointerDown)(PointerEvent& event) {
         if (m_isPass) return;
         Object* group = GroupOf(event);
         if (!group) return;
@@ -79,7 +69,7 @@ public:
         StartRoutine(&Stage077::BulbScaleAnimation, Ref<Object>(group));
     }
 
-    void OnBulbDrag(PointerEvent& event) {
+    WIMBLY_HANDLER(OnBulbDrag)(PointerEvent& event) {
         if (m_isPass || m_isAnimation) return;
         Object* group = GroupOf(event);
         if (!group) return;
@@ -95,7 +85,7 @@ public:
         CheckIsInZone(*group);
     }
 
-    void OnBulbPointerUp(PointerEvent& event) {
+    WIMBLY_HANDLER(OnBulbPointerUp)(PointerEvent& event) {
         m_isAnimation = false;
         Object* group = GroupOf(event);
         if (!group || m_isDragBulbOut) return;

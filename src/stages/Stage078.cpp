@@ -19,23 +19,15 @@ namespace wimbly {
 // into the box, then turn the phone upside down and it pours back out.
 class Stage078 : public BaseStage {
 public:
-    Ref<Text> m_explainText, m_question02Text;
-    Ref<Object> m_question02TextGroup, m_alertGroup, m_arrowGroup, m_boxGroup, m_boxZonePanel;
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
+    WIMBLY_FIELD(Ref<Text>, m_question02Text);
+    WIMBLY_FIELD(Ref<Object>, m_question02TextGroup);
+    WIMBLY_FIELD(Ref<Object>, m_alertGroup);
+    WIMBLY_FIELD(Ref<Object>, m_arrowGroup);
+    WIMBLY_FIELD(Ref<Object>, m_boxGroup);
+    WIMBLY_FIELD(Ref<Object>, m_boxZonePanel);
     bool m_isPassGame = false, m_isAnimation = false, m_isInTheBox = false;
     float m_totalShakeTime = 0;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("m_explainText", m_explainText);
-        b.Field("m_question02TextGroup", m_question02TextGroup);
-        b.Field("m_alertGroup", m_alertGroup);
-        b.Field("m_arrowGroup", m_arrowGroup);
-        b.Field("m_boxGroup", m_boxGroup);
-        b.Field("m_question02Text", m_question02Text);
-        b.Field("m_boxZonePanel", m_boxZonePanel);
-        b.Handler("OnDrag", &Stage078::OnDrag);
-        b.Handler("OnBeginDrag", &Stage078::OnBeginDrag);
-    }
 
     void PrepareView() override { m_isPassGame = m_isAnimation = m_isInTheBox = false; }
 
@@ -43,9 +35,9 @@ public:
         FadeTo(m_explainText->GetObject(), 1, 0.3f).SetEase(Ease::InOutSine);
     }
 
-    void OnBeginDrag() {}
+    WIMBLY_HANDLER(OnBeginDrag)() {}
 
-    void OnDrag(PointerEvent& event) {
+    WIMBLY_HANDLER(OnDrag)(PointerEvent& event) {
         if (m_isPassGame || m_isAnimation || m_isInTheBox) return;
         Object* dragged = event.dragged.Get();
         Object* element = dragged ? dragged->Parent() : nullptr;

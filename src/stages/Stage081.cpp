@@ -15,24 +15,13 @@ namespace wimbly {
 // vanishes when pressed, so each wrong guess is made once.
 class Stage081 : public BaseStage {
 public:
-    Ref<Object> m_explainGroup;
-    Ref<Button> m_answerButton, m_wrong1Button, m_wrong2Button;
-    Ref<Text> m_questionText, m_tapAnswerText;
-    Ref<Object> m_buttonGroup;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("m_explainGroup", m_explainGroup);
-        b.Field("m_answerButton", m_answerButton);
-        b.Field("m_wrong1Button", m_wrong1Button);
-        b.Field("m_wrong2Button", m_wrong2Button);
-        b.Field("m_questionText", m_questionText);
-        b.Field("m_tapAnswerText", m_tapAnswerText);
-        b.Field("m_buttonGroup", m_buttonGroup);
-        b.Handler("PassGameButtonChange", &Stage081::PassGameButtonChange);
-        b.Handler("OnPointerDownDisappearsAButton", &Stage081::OnPointerDownDisappearsAButton);
-        b.Handler("OnPointerDownDisappearsBButton", &Stage081::OnPointerDownDisappearsBButton);
-    }
+    WIMBLY_FIELD(Ref<Object>, m_explainGroup);
+    WIMBLY_FIELD(Ref<Button>, m_answerButton);
+    WIMBLY_FIELD(Ref<Button>, m_wrong1Button);
+    WIMBLY_FIELD(Ref<Button>, m_wrong2Button);
+    WIMBLY_FIELD(Ref<Text>, m_questionText);
+    WIMBLY_FIELD(Ref<Text>, m_tapAnswerText);
+    WIMBLY_FIELD(Ref<Object>, m_buttonGroup);
 
     void PrepareView() override {
         for (Image* picture : Pictures(*m_explainGroup)) picture->GetObject().SetActive(false);
@@ -43,14 +32,18 @@ public:
 
     void ShowExplain() override { RestartRoutine(&Stage081::ExplainAni); }
 
-    void PassGameButtonChange() {
+    WIMBLY_HANDLER(PassGameButtonChange)() {
         m_answerButton->SetInteractable(false);
         StopRoutine(&Stage081::PantsAnimation);
         KillTweens(*m_buttonGroup);
         AnswerRight();
     }
-    void OnPointerDownDisappearsAButton(PointerEvent& event) { Disappear(*m_wrong1Button, event); }
-    void OnPointerDownDisappearsBButton(PointerEvent& event) { Disappear(*m_wrong2Button, event); }
+    WIMBLY_HANDLER(OnPointerDownDisappearsAButton)(PointerEvent& event) {
+        Disappear(*m_wrong1Button, event);
+    }
+    WIMBLY_HANDLER(OnPointerDownDisappearsBButton)(PointerEvent& event) {
+        Disappear(*m_wrong2Button, event);
+    }
 
 private:
     static std::vector<Image*> Pictures(const Object& root) {

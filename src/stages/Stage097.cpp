@@ -13,29 +13,19 @@ namespace wimbly {
 // finger still holds on.
 class Stage097 : public BaseStage {
 public:
-    Ref<Text> m_explainText;
-    Ref<Image> m_pigImage, m_exclamationMarkImage, m_pigHead01Image, m_pigHead02Image,
-        m_pigHead03Image;
-    Ref<Object> ZText1, ZText2, ZText3;
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
+    WIMBLY_FIELD(Ref<Image>, m_pigImage);
+    WIMBLY_FIELD(Ref<Image>, m_exclamationMarkImage);
+    WIMBLY_FIELD(Ref<Image>, m_pigHead01Image);
+    WIMBLY_FIELD(Ref<Image>, m_pigHead02Image);
+    WIMBLY_FIELD(Ref<Image>, m_pigHead03Image);
+    WIMBLY_FIELD(Ref<Object>, ZText1);
+    WIMBLY_FIELD(Ref<Object>, ZText2);
+    WIMBLY_FIELD(Ref<Object>, ZText3);
     bool m_isStartCounterDown = false;
     bool m_isPassGame = false;
     float m_startTime = 0;
     int m_fingerCounter = 0;
-
-    void Bind(Binder& b) override {
-        BaseStage::Bind(b);
-        b.Field("m_explainText", m_explainText);
-        b.Field("m_pigImage", m_pigImage);
-        b.Field("m_exclamationMarkImage", m_exclamationMarkImage);
-        b.Field("m_pigHead01Image", m_pigHead01Image);
-        b.Field("m_pigHead02Image", m_pigHead02Image);
-        b.Field("m_pigHead03Image", m_pigHead03Image);
-        b.Field("ZText1", ZText1);
-        b.Field("ZText2", ZText2);
-        b.Field("ZText3", ZText3);
-        b.Handler("OnPigFacePointerDown", &Stage097::OnPigFacePointerDown);
-        b.Handler("OnPigFacePointerUp", &Stage097::OnPigFacePointerUp);
-    }
 
     void PrepareView() override { m_isStartCounterDown = m_isPassGame = false; }
 
@@ -49,7 +39,7 @@ public:
         FadeTo(m_explainText->GetObject(), 1, 0.5f).SetEase(Ease::InOutSine);
     }
 
-    void OnPigFacePointerDown() {
+    WIMBLY_HANDLER(OnPigFacePointerDown)() {
         if (m_isPassGame) return;
         ++m_fingerCounter;
         Object& pig = m_pigImage->GetObject();
@@ -63,7 +53,7 @@ public:
         }
     }
 
-    void OnPigFacePointerUp() {
+    WIMBLY_HANDLER(OnPigFacePointerUp)() {
         if (m_isPassGame) return;
         --m_fingerCounter;
         Object& pig = m_pigImage->GetObject();

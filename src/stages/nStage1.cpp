@@ -12,35 +12,25 @@ namespace wimbly {
 // watermelon, when it is the answer, swells before the pass.
 class nStage1 : public SecondSetStage {
 public:
-    Ref<Object> waterMelon, banana, apple, strawBerry, rightAnsObject;
-    Ref<Text> m_explainText;
-
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("waterMelon", waterMelon);
-        b.Field("banana", banana);
-        b.Field("apple", apple);
-        b.Field("strawBerry", strawBerry);
-        b.Field("rightAnsObject", rightAnsObject);
-        b.Field("m_explainText", m_explainText);
-        b.Handler("WatermelonClick", &nStage1::WatermelonClick);
-        b.Handler("BananaClick", &nStage1::BananaClick);
-        b.Handler("AppleClick", &nStage1::AppleClick);
-        b.Handler("StrawBerryClick", &nStage1::StrawBerryClick);
-    }
+    WIMBLY_FIELD(Ref<Object>, waterMelon);
+    WIMBLY_FIELD(Ref<Object>, banana);
+    WIMBLY_FIELD(Ref<Object>, apple);
+    WIMBLY_FIELD(Ref<Object>, strawBerry);
+    WIMBLY_FIELD(Ref<Object>, rightAnsObject);
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
 
     void ShowExplain() override {
         FadeTo(m_explainText->GetObject(), 1, 0.5f).SetEase(Ease::InOutSine);
     }
 
-    void WatermelonClick() {
+    WIMBLY_HANDLER(WatermelonClick)() {
         if (rightAnsObject != waterMelon) return WrongAnswer(*waterMelon);
         if (auto* swell = waterMelon->Get<TweenPlayer>()) swell->Play();
         StartRoutine(&nStage1::wait);
     }
-    void BananaClick() { Choose(banana); }
-    void AppleClick() { Choose(apple); }
-    void StrawBerryClick() { Choose(strawBerry); }
+    WIMBLY_HANDLER(BananaClick)() { Choose(banana); }
+    WIMBLY_HANDLER(AppleClick)() { Choose(apple); }
+    WIMBLY_HANDLER(StrawBerryClick)() { Choose(strawBerry); }
 
 private:
     void Choose(const Ref<Object>& fruit) {

@@ -16,17 +16,10 @@ namespace wimbly {
 // the letters C and D, in either case ("cd player" too).
 class nStage12 : public SecondSetStage {
 public:
-    Ref<InputField> inputField;
-    Ref<Text> m_explainText;
+    WIMBLY_FIELD(Ref<InputField>, inputField);
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
 
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("inputField", inputField);
-        b.Field("m_explainText", m_explainText);
-        b.Handler("OkayBtn", &nStage12::OkayBtn);
-    }
-
-    void OkayBtn() {
+    WIMBLY_HANDLER(OkayBtn)() {
         // Characters, not bytes: a letter typed with an accent is one character and is wrong.
         std::string start = NumberEntry::FirstCharacters(NumberEntry::ValueOf(inputField.Get()), 2);
         for (char& c : start) c = char(std::toupper(static_cast<unsigned char>(c)));

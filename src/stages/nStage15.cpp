@@ -11,18 +11,11 @@ namespace wimbly {
 // answer turns the board to its solved side.
 class nStage15 : public SecondSetStage {
 public:
-    Ref<Object> part1, part2;
-    Ref<InputField> inputField;
+    WIMBLY_FIELD(Ref<Object>, part1);
+    WIMBLY_FIELD(Ref<Object>, part2);
+    WIMBLY_FIELD(Ref<InputField>, inputField);
 
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("part1", part1);
-        b.Field("part2", part2);
-        b.Field("inputField", inputField);
-        b.Handler("OkayBtn", &nStage15::OkayBtn);
-    }
-
-    void OkayBtn() {
+    WIMBLY_HANDLER(OkayBtn)() {
         if (NumberEntry::ReadNumber(NumberEntry::ValueOf(inputField.Get())) != 1)
             return WrongAnswer();
         RightAnswer();

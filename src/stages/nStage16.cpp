@@ -10,12 +10,7 @@ namespace wimbly {
 // butterfly flies it while the word touches it, and is wrong at any other time.
 class nStage16 : public SecondSetStage {
 public:
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Handler("Butterfly", &nStage16::Butterfly);
-    }
-
-    void Butterfly() {
+    WIMBLY_HANDLER(Butterfly)() {
         const ButterFlySensor* sensor = GetWorld().FindComponent<ButterFlySensor>();
         if (sensor && sensor->IsTriggered)
             RightAnswer();

@@ -11,33 +11,23 @@ namespace wimbly {
 // are held at once, which takes two fingers.
 class nStage17 : public SecondSetStage {
 public:
-    Ref<Object> fan1;
-    Ref<Text> m_explainText;
+    WIMBLY_FIELD(Ref<Object>, fan1);
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
     bool Pos1_On = false, Pos2_On = false;
     // The hold has been counted; cleared on any release so the fan spins again.
     bool matched = false;
-
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("fan1", fan1);
-        b.Field("m_explainText", m_explainText);
-        b.Handler("Wire1Down", &nStage17::Wire1Down);
-        b.Handler("Wire1Up", &nStage17::Wire1Up);
-        b.Handler("Wire2Down", &nStage17::Wire2Down);
-        b.Handler("Wire2Up", &nStage17::Wire2Up);
-    }
 
     void ShowExplain() override {
         FadeTo(m_explainText->GetObject(), 1, 0.5f).SetEase(Ease::InOutSine);
     }
 
-    void Wire1Down() { Pos1_On = true; }
-    void Wire2Down() { Pos2_On = true; }
-    void Wire1Up() {
+    WIMBLY_HANDLER(Wire1Down)() { Pos1_On = true; }
+    WIMBLY_HANDLER(Wire2Down)() { Pos2_On = true; }
+    WIMBLY_HANDLER(Wire1Up)() {
         Pos1_On = false;
         Released();
     }
-    void Wire2Up() {
+    WIMBLY_HANDLER(Wire2Up)() {
         Pos2_On = false;
         Released();
     }

@@ -15,27 +15,20 @@ namespace wimbly {
 // once: the ring becomes its child, so its template gives it none of its own.
 class nStage18 : public SecondSetStage {
 public:
-    Ref<Object> cloud, snake, girl, bear, owl, caterpillar, grasshopper, butterfly, ant;
-    Ref<Object> Circle;
-    Ref<Text> m_explainText;
+    WIMBLY_FIELD(Ref<Object>, cloud);
+    WIMBLY_FIELD(Ref<Object>, snake);
+    WIMBLY_FIELD(Ref<Object>, girl);
+    WIMBLY_FIELD(Ref<Object>, bear);
+    WIMBLY_FIELD(Ref<Object>, owl);
+    WIMBLY_FIELD(Ref<Object>, caterpillar);
+    WIMBLY_FIELD(Ref<Object>, grasshopper);
+    WIMBLY_FIELD(Ref<Object>, butterfly);
+    WIMBLY_FIELD(Ref<Object>, ant);
+    WIMBLY_FIELD(Ref<Object>, Circle);
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
     int counter = 0;
     bool CalledOnce = false;
     bool snakeClickActivate = false;
-
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("cloud", cloud);
-        b.Field("snake", snake);
-        b.Field("girl", girl);
-        b.Field("bear", bear);
-        b.Field("owl", owl);
-        b.Field("caterpillar", caterpillar);
-        b.Field("grasshopper", grasshopper);
-        b.Field("butterfly", butterfly);
-        b.Field("ant", ant);
-        b.Field("Circle", Circle);
-        b.Field("m_explainText", m_explainText);
-    }
 
     void Start() override {
         for (Ref<Object>* creature :

@@ -13,29 +13,20 @@ namespace wimbly {
 // a tap rolls the rock away once. Each stone is the sum of the two before it: 13.
 class nStage19 : public SecondSetStage {
 public:
-    Ref<Object> Stone;
-    Ref<InputField> inputField;
+    WIMBLY_FIELD(Ref<Object>, Stone);
+    WIMBLY_FIELD(Ref<InputField>, inputField);
     bool maxReached = false;
 
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("Stone", Stone);
-        b.Field("inputField", inputField);
-        b.Handler("OkayBtn", &nStage19::OkayBtn);
-        b.Handler("Down", &nStage19::Down);
-        b.Handler("eventCompleted", &nStage19::eventCompleted);
-    }
-
-    void Down() {
+    WIMBLY_HANDLER(Down)() {
         if (maxReached) return;
         if (auto* roll = Stone->Get<TweenPlayer>()) roll->Play();
         maxReached = true;
     }
-    void eventCompleted() {
+    WIMBLY_HANDLER(eventCompleted)() {
         log::Info("maxReached");
         maxReached = true;
     }
-    void OkayBtn() {
+    WIMBLY_HANDLER(OkayBtn)() {
         if (NumberEntry::ReadNumber(NumberEntry::ValueOf(inputField.Get())) == 13)
             RightAnswer();
         else

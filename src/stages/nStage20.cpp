@@ -12,20 +12,13 @@ namespace wimbly {
 // weight's Amount. Any way to 12 passes. Every OK clears the scale.
 class nStage20 : public SecondSetStage {
 public:
-    Ref<EventClick> obj3, obj5, obj6, obj7, obj9;
-    Ref<Text> m_explainText;
+    WIMBLY_FIELD(Ref<EventClick>, obj3);
+    WIMBLY_FIELD(Ref<EventClick>, obj5);
+    WIMBLY_FIELD(Ref<EventClick>, obj6);
+    WIMBLY_FIELD(Ref<EventClick>, obj7);
+    WIMBLY_FIELD(Ref<EventClick>, obj9);
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
     int Answer = 0;
-
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("obj3", obj3);
-        b.Field("obj5", obj5);
-        b.Field("obj6", obj6);
-        b.Field("obj7", obj7);
-        b.Field("obj9", obj9);
-        b.Field("m_explainText", m_explainText);
-        b.Handler("OkayBtn", &nStage20::OkayBtn);
-    }
 
     static int Final(const EventClick& ec) { return ec.Counter() * ec.Amount; }
     void Calculate() {
@@ -37,7 +30,7 @@ public:
             if (EventClick* ec = counter->Get()) ec->Reset();
     }
 
-    void OkayBtn() {
+    WIMBLY_HANDLER(OkayBtn)() {
         Calculate();
         if (Answer == 12) {
             RightAnswer();

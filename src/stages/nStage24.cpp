@@ -14,29 +14,21 @@ namespace wimbly {
 // the hen off the lawn first, then tap the grass.
 class nStage24 : public SecondSetStage {
 public:
-    Ref<Object> grass, hen;
-    Ref<Text> m_explainText;
-
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("grass", grass);
-        b.Field("hen", hen);
-        b.Field("m_explainText", m_explainText);
-        b.Handler("HenClick", &nStage24::HenClick);
-        b.Handler("GrassClick", &nStage24::GrassClick);
-    }
+    WIMBLY_FIELD(Ref<Object>, grass);
+    WIMBLY_FIELD(Ref<Object>, hen);
+    WIMBLY_FIELD(Ref<Text>, m_explainText);
 
     void ShowExplain() override {
         FadeTo(m_explainText->GetObject(), 1, 0.5f).SetEase(Ease::InOutSine);
     }
 
-    void HenClick() {
+    WIMBLY_HANDLER(HenClick)() {
         if (!HenOnGrass()) return;
         log::Info("Wrong");
         WrongAnswer();
     }
 
-    void GrassClick() {
+    WIMBLY_HANDLER(GrassClick)() {
         if (HenOnGrass()) return WrongAnswer();
         PlayTween(grass.Get());
         StartRoutine(&nStage24::wait);

@@ -10,23 +10,16 @@ namespace wimbly {
 // order carries this class.
 class nStage26 : public SecondSetStage {
 public:
-    Ref<Object> grass;
+    WIMBLY_FIELD(Ref<Object>, grass);
 
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("grass", grass);
-        b.Handler("GrassClick", &nStage26::GrassClick);
-        b.Handler("RightClick", &nStage26::RightClick);
-    }
-
-    void GrassClick() {
+    WIMBLY_HANDLER(GrassClick)() {
         const HenSense* sense = grass ? grass->Get<HenSense>() : nullptr;
         if (sense && sense->IsTouched)
             WrongAnswer();
         else
             RightAnswer();
     }
-    void RightClick() {}
+    WIMBLY_HANDLER(RightClick)() {}
 };
 WIMBLY_COMPONENT(nStage26);
 

@@ -13,38 +13,27 @@ namespace wimbly {
 class nStage4 : public SecondSetStage {
 public:
     int amount = 0;
-    int answer = 0;
-    Ref<Text> amountShow;
-    Ref<Object> m_explainTObj, pentagon;
+    WIMBLY_FIELD(int, answer) = 0;
+    WIMBLY_FIELD(Ref<Text>, amountShow);
+    WIMBLY_FIELD(Ref<Object>, m_explainTObj);
+    WIMBLY_FIELD(Ref<Object>, pentagon);
 
     int Amount() const { return amount; }
     void SetAmount(int value) { amount = value; }
 
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("answer", answer);
-        b.Field("amountShow", amountShow);
-        b.Field("m_explainTObj", m_explainTObj);
-        b.Field("pentagon", pentagon);
-        b.Handler("AddBtn", &nStage4::AddBtn);
-        b.Handler("MinusBtn", &nStage4::MinusBtn);
-        b.Handler("ClearBtn", &nStage4::ClearBtn);
-        b.Handler("OkayBtn", &nStage4::OkayBtn);
-    }
-
-    void AddBtn() {
+    WIMBLY_HANDLER(AddBtn)() {
         ++amount;
         Show();
     }
-    void MinusBtn() {
+    WIMBLY_HANDLER(MinusBtn)() {
         if (amount > 0) --amount;
         Show();
     }
-    void ClearBtn() {
+    WIMBLY_HANDLER(ClearBtn)() {
         amount = 0;
         Show();
     }
-    void OkayBtn() {
+    WIMBLY_HANDLER(OkayBtn)() {
         if (amount != answer) return WrongAnswer();
         hasCompleted = true;
         RightAnswer();

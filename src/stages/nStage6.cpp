@@ -14,47 +14,35 @@ namespace wimbly {
 class nStage6 : public SecondSetStage {
 public:
     int amount = 0;
-    int answer = 0;
-    Ref<Text> amountShow;
+    WIMBLY_FIELD(int, answer) = 0;
+    WIMBLY_FIELD(Ref<Text>, amountShow);
     Vec2 _startPos{0}, _endPos{0};
 
     int Amount() const { return amount; }
     void SetAmount(int value) { amount = value; }
 
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("answer", answer);
-        b.Field("amountShow", amountShow);
-        b.Handler("AddBtn", &nStage6::AddBtn);
-        b.Handler("MinusBtn", &nStage6::MinusBtn);
-        b.Handler("ClearBtn", &nStage6::ClearBtn);
-        b.Handler("OkayBtn", &nStage6::OkayBtn);
-        b.Handler("Down", &nStage6::Down);
-        b.Handler("Up", &nStage6::Up);
-    }
-
-    void AddBtn() {
+    WIMBLY_HANDLER(AddBtn)() {
         ++amount;
         Show();
     }
-    void MinusBtn() {
+    WIMBLY_HANDLER(MinusBtn)() {
         log::Info("Clicked");
         if (amount > 0) --amount;
         Show();
     }
-    void ClearBtn() {
+    WIMBLY_HANDLER(ClearBtn)() {
         amount = 0;
         Show();
     }
-    void OkayBtn() {
+    WIMBLY_HANDLER(OkayBtn)() {
         if (amount != answer) return WrongAnswer();
         hasCompleted = true;
         RightAnswer();
     }
     void Show() { amountShow->SetText(std::to_string(amount)); }
 
-    void Down(PointerEvent& event) { _startPos = event.position; }
-    void Up(PointerEvent& event) {
+    WIMBLY_HANDLER(Down)(PointerEvent& event) { _startPos = event.position; }
+    WIMBLY_HANDLER(Up)(PointerEvent& event) {
         _endPos = event.position;
         if (_startPos == _endPos) WrongAnswer();
     }

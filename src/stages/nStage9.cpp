@@ -9,15 +9,9 @@ namespace wimbly {
 // "What is on the bottom of the die?" Typed into a field: 6, the face opposite the 1 on top.
 class nStage9 : public SecondSetStage {
 public:
-    Ref<InputField> inputField;
+    WIMBLY_FIELD(Ref<InputField>, inputField);
 
-    void Bind(Binder& b) override {
-        SecondSetStage::Bind(b);
-        b.Field("inputField", inputField);
-        b.Handler("OkayBtn", &nStage9::OkayBtn);
-    }
-
-    void OkayBtn() {
+    WIMBLY_HANDLER(OkayBtn)() {
         if (NumberEntry::ReadNumber(NumberEntry::ValueOf(inputField.Get())) == 6)
             RightAnswer();
         else
