@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "../GameData.h"
@@ -109,6 +111,28 @@ TEST_F(EveryStage, ThePanelFamilyGivesEachPanelItsText) {
     // Every still picture and every panel without a routine is complete with its template.
     EXPECT_EQ(still, 27);
     EXPECT_EQ(none, 10);
+}
+
+// The how-to's example is the real stage: every line of its class is in the source, in order.
+TEST(AddingAStage, TheExampleIsTheRealStage) {
+    const fs::path root = fs::path(WIMBLY_ASSET_DIR).parent_path();
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string doc = read(root / "docs/adding-a-stage.md");
+    const std::string source = read(root / "src/stages/Stage023.cpp");
+    const size_t begin = doc.find("```cpp\nclass Stage023");
+    ASSERT_NE(begin, std::string::npos);
+    const size_t end = doc.find("```", begin + 6);
+    std::istringstream lines(doc.substr(begin + 7, end - begin - 7));
+    size_t at = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) continue;
+        const size_t found = source.find(line + "\n", at);
+        ASSERT_NE(found, std::string::npos) << line;
+        at = found + line.size();
+    }
 }
 
 }  // namespace
