@@ -7,8 +7,10 @@
 #include "engine/World.h"
 #include "engine/data/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ZuAudioMgr.h"
 #include "framework/ZuGameKey.h"
 #include "framework/ZuPlatform.h"
+#include "game/Audios.h"
 #include "game/GM.h"
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
@@ -124,6 +126,12 @@ Routine BaseStage::DelayedPass(float seconds, bool onlyWhileShown) {
 
 Vec3 BaseStage::Acceleration() const {
     return GetWorld().GetInput().Acceleration();
+}
+
+void BaseStage::PlayClick() {
+    GameMgr* game = GM::GameMgr();
+    ZuAudioMgr* audio = ZuAudioMgr::Instance();
+    if (game && game->Audios && audio) audio->PlaySfx(game->Audios->BtnClickSFX);
 }
 
 bool BaseStage::InEditor() {

@@ -86,6 +86,8 @@ public:
     // The accelerometer reading in g: x toward the screen's right edge, y toward its top, z out
     // of the screen; it points where gravity pulls, so a phone lying face up reads (0, 0, -1).
     Vec3 Acceleration() const;
+    // The click sound, with which a stage acknowledges what a sensor saw.
+    static void PlayClick();
     // Whether the game runs inside the development editor: never on a device or the desktop.
     static bool InEditor();
 

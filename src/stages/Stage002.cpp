@@ -78,12 +78,6 @@ private:
         }
     }
 
-    static void PlayClick() {
-        GameMgr* game = GM::GameMgr();
-        ZuAudioMgr* audio = ZuAudioMgr::Instance();
-        if (game && game->Audios && audio) audio->PlaySfx(game->Audios->BtnClickSFX, std::nullopt);
-    }
-
     Routine DelayPassAnimation() {
         Object& spill = m_ketchupSpillImage->GetObject();
         MoveAnchoredY(spill, 862, 0.3f).SetEase(Ease::OutSine);

@@ -1,0 +1,41 @@
+#include "engine/Binder.h"
+#include "engine/Object.h"
+#include "engine/Templates.h"
+#include "engine/ui/Graphic.h"
+#include "game/StageKit.h"
+#include "panels/PanelFamily.h"
+
+namespace wimbly {
+
+// The phone bobs five times under the word to shake it and the arrow.
+class SolutionPanel047 : public PanelFamily {
+public:
+    SolutionPanel047() : PanelFamily("047") {}
+
+    WIMBLY_FIELD(Ref<Image>, m_phoneImage);
+    WIMBLY_FIELD(Ref<Image>, m_arrowImage);
+    WIMBLY_FIELD(Ref<Text>, m_shakeText);
+
+    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel047::PlayAnimation); }
+    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel047::PlayAnimation); }
+
+private:
+    Routine PlayAnimation() {
+        Object& phone = m_phoneImage->GetObject();
+        for (;;) {
+            m_shakeText->GetObject().SetActive(true);
+            m_arrowImage->GetObject().SetActive(true);
+            co_await Seconds(0.5f);
+            for (int bobs = 0; bobs < 5; ++bobs) {
+                kit::MoveLocal(phone, Vec2(phone.LocalPosition().x, -70), 0.1f, Ease::InOutSine);
+                co_await Seconds(0.1f);
+                kit::MoveLocal(phone, Vec2(phone.LocalPosition().x, 0), 0.1f, Ease::InOutSine);
+                co_await Seconds(0.1f);
+            }
+            co_await Seconds(2);
+        }
+    }
+};
+WIMBLY_COMPONENT(SolutionPanel047);
+
+}  // namespace wimbly
