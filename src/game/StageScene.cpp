@@ -341,6 +341,7 @@ void StageScene::Play() {
     }
     PrepareClueSolution();
     stage->StartStage();
+    playing_ = stage;
     game->EnableStageTouch();
     if (game->isRevive) {
         ShowReviveAnimation();
@@ -379,6 +380,17 @@ void StageScene::Play() {
     log::Info("CurrNum :- {}", game->GetNum());
     RestartRoutine(&StageScene::UpdateChecker);
     if (auto* analytics = Analytics()) analytics->LogEnterStageEvent(game->CurStageNum);
+}
+
+// A stage learns that the game came back from the background only while it is in play and no
+// pause is held: a stage prepared under the home screen, or one that is over, hears nothing.
+void StageScene::OnApplicationPause(bool paused) {
+    if (paused) return;
+    BaseStage* stage = playing_.Get();
+    GameMgr* game = Game();
+    if (!stage || stage != CurStage() || stage->IsGameOver() || !game || game->pauseCount > 0)
+        return;
+    stage->ResumeStage();
 }
 
 void StageScene::CloseAllStage() {

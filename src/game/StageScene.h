@@ -30,6 +30,8 @@ public:
     void Bind(Binder& b) override;
     void Awake() override;
     void OnDestroy() override;
+    // Back from the background: the stage in play hears of it.
+    void OnApplicationPause(bool paused) override;
     void OnBackBtnClick() override;
 
     // ---- Loading and the play cycle ----
@@ -177,6 +179,8 @@ private:
 
     static inline Ref<StageScene> me_;
     std::string missingSku_, loadError_;
+    // The stage whose play began, until it is cleared away.
+    Ref<BaseStage> playing_;
     // The right-answer sequence's pause, given back however the sequence ends.
     bool holdsAnswerPause_ = false;
     int answerRun_ = 0;

@@ -38,6 +38,7 @@ public:
         ++started;
     }
     void ShowExplain() override { ++explained; }
+    void ResumeStage() override { ++resumed; }
     void Bind(Binder& b) override {
         BaseStage::Bind(b);
         b.Handler("Right", &ProbeStage::Right);
@@ -45,7 +46,7 @@ public:
     }
     void Right() { AnswerRight(); }
     void Wrong(PointerEvent& data) { AnswerWrong(data); }
-    int prepared = 0, started = 0, explained = 0;
+    int prepared = 0, started = 0, explained = 0, resumed = 0;
 };
 [[maybe_unused]] const bool registered = ComponentTypes::Add<ProbeStage>("ProbeStage");
 
@@ -166,6 +167,32 @@ TEST_F(PlayScreenTest, PreparesTheStageOfTheProgressAndMakesItTheLevelPlayed) {
     screen->PrepareStageViewAsPerLevel(1);
     EXPECT_EQ(game->GetNum(), 1);
     EXPECT_EQ(game->CurStageNum, 2);
+}
+
+// Coming back from the background tells the stage in play, and only it: not a stage prepared but
+// not yet played (as under the home screen), not one whose play is over, not while a pause holds.
+TEST_F(PlayScreenTest, OnlyTheStageInPlayHearsThatTheGameCameBack) {
+    World& world = app->GetWorld();
+    const auto awayAndBack = [&] {
+        world.SetPaused(true);
+        Frames(1);
+        world.SetPaused(false);
+        Frames(1);
+    };
+    PrepareAt(3, 3);
+    awayAndBack();
+    EXPECT_EQ(Stage()->resumed, 0);
+    screen->Play();
+    Frames(1);
+    awayAndBack();
+    EXPECT_EQ(Stage()->resumed, 1);
+    ++game->pauseCount;
+    awayAndBack();
+    --game->pauseCount;
+    EXPECT_EQ(Stage()->resumed, 1);
+    Stage()->AnswerRight();
+    awayAndBack();
+    EXPECT_EQ(Stage()->resumed, 1);
 }
 
 TEST_F(PlayScreenTest, WithoutAStageToPlayNothingStartsAndAMissingTemplateSaysSo) {

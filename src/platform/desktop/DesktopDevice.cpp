@@ -321,7 +321,10 @@ void DesktopDevice::OnWindow(const SDL_Event& event) {
             ReleaseArrows();
             ctrlHeld_ = false;
             if (shakeHeld_) shakeHeld_ = false, shakeEnd_ = std::max(shakeEnd_, now_());
+            // A window in the background is a game in the background, as on a phone.
+            Pause();
             break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Resume(); break;
         case SDL_WINDOWEVENT_MINIMIZED: Pause(); break;
         case SDL_WINDOWEVENT_RESTORED: Resume(); break;
         default: break;
