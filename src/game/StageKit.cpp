@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
@@ -155,6 +156,10 @@ bool SidewaysTilt::Drive(Object& moved, float threshold) const {
     if (filtered >= -threshold) return false;
     moved.SetAnchoredPosition({(filtered + threshold) * 3000, moved.AnchoredPosition().y});
     return true;
+}
+
+bool LanguageContains(std::string_view part) {
+    return Localization::Current().CurrentCode().find(part) != std::string_view::npos;
 }
 
 void FadeInExplain(const Ref<Text>& explain, float seconds, Ease ease) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "base/Math.h"
@@ -112,6 +113,12 @@ struct SidewaysTilt {
     // the rectangle stays where it was. True when it moved.
     bool Drive(Object& moved, float threshold) const;
 };
+
+// ---- Language ----
+
+// Whether the current language code contains `part` ("zh-TW", "en", "zh"), as layouts that
+// depend on the language test it.
+bool LanguageContains(std::string_view part);
 
 // ---- Explanation ----
 
