@@ -207,7 +207,7 @@ void TweenSystem::Forget(const Object& target) {
 
 bool TweenSystem::IsTweening(const Object& target) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& tween) {
-        return !tween->killed && tween->target.Get() == &target;
+        return !tween->killed && !tween->call && tween->target.Get() == &target;
     });
 }
 

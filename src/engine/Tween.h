@@ -93,6 +93,7 @@ public:
     // Drops every tween and delayed call of an object that is being destroyed, calling nothing.
     void Forget(const Object& target);
     size_t Count() const { return tweens_.size(); }
+    // Whether a tween changes the target (its delayed calls aside).
     bool IsTweening(const Object& target) const;
     // The clocks as the world last gave them, so that a new tween knows when it began.
     double gameTime = 0, realTime = 0;
