@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/Color.h"
@@ -91,6 +92,15 @@ public:
             if (argument) (self->*method)(*argument);
         });
     }
+    // Takes the text of a TextHandlerField's call (an input field's new value); empty when a
+    // pointer event calls it.
+    template <class C>
+    void Handler(std::string_view name, void (C::*method)(const std::string&)) {
+        C* self = Self<C>();
+        BindHandler(name, [self, method](PointerEvent*, Object*) {
+            (self->*method)(handlerText_ ? *handlerText_ : std::string());
+        });
+    }
 
     // The component being bound.
     virtual Component& Target() = 0;
@@ -121,6 +131,25 @@ public:
         });
     }
 
+    // An attribute naming a handler that takes a text, `onValueChanged="NameTyped"`:
+    // `call(text)` calls it with the text. A handler that takes nothing or the object may be
+    // named too, and is called as for an event.
+    void TextHandlerField(std::string_view attribute,
+                          std::function<void(const std::string&)>& call) {
+        Ref<Object> object(&Target().GetObject());
+        BindValue(attribute, [this, &call, object](std::string_view name) {
+            RequestHandler(std::string(name), [&call, object](HandlerCall handler) {
+                call = [handler, object](const std::string& text) {
+                    // The handler's signature is erased; the text travels beside the call.
+                    const std::string* outer = std::exchange(handlerText_, &text);
+                    handler(nullptr, object.Get());
+                    handlerText_ = outer;
+                };
+            });
+            return true;
+        });
+    }
+
 protected:
     virtual void BindValue(std::string_view name, Setter set) = 0;
     virtual void BindObject(std::string_view name, ObjectSetter set, bool optional) = 0;
@@ -129,6 +158,9 @@ protected:
     virtual void BindHandler(std::string_view name, HandlerCall call) = 0;
 
 private:
+    // The text of the TextHandlerField call under way, if any.
+    static inline const std::string* handlerText_ = nullptr;
+
     template <class C>
     C* Self() {
         return static_cast<C*>(&Target());

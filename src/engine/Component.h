@@ -77,8 +77,10 @@ public:
     virtual void OnMouseDrag() {}
     virtual void OnMouseUp() {}
 
-    // Timed routines, known by their member function.
+    // Timed routines, known by their member function, with arguments copied into the routine.
+    // Several copies may run side by side; a stop ends them all.
     template <class C, class... Params, class... Args>
+    requires RoutineParameters<Params...>
     void StartRoutine(Routine (C::*function)(Params...), Args&&... args) {
         auto* self = static_cast<C*>(this);
         StartRoutineTask(RoutineKey::Of(this, function),
@@ -90,6 +92,7 @@ public:
     }
     // Stops any running copy first, so that one at most runs.
     template <class C, class... Params, class... Args>
+    requires RoutineParameters<Params...>
     void RestartRoutine(Routine (C::*function)(Params...), Args&&... args) {
         StopRoutine(function);
         StartRoutine(function, std::forward<Args>(args)...);

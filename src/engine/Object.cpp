@@ -1,6 +1,7 @@
 #include "engine/Object.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/World.h"
 
@@ -32,7 +33,12 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     parent_ = parent;
     parent->children_.push_back(std::move(self));
     if (keepWorldPlacement) {
-        const Affine local = parent->LocalToWorld().Inverse() * world;
+        Affine local = parent->LocalToWorld().Inverse() * world;
+        // The object's own tilt stays; what is left is its turn and scale.
+        if (const float c = std::cos(glm::radians(rotationX_)); std::abs(c) > 1e-6f) {
+            local.x.y /= c;
+            local.y.y /= c;
+        }
         SetLocalPosition(Vec3(local.origin, z_));
         const float sx = glm::length(local.x), sy = glm::length(local.y);
         SetRotation(glm::degrees(std::atan2(local.x.y, local.x.x)));
@@ -202,26 +208,34 @@ Rect Object::LocalRect() const {
     return {-pivot_ * size, (Vec2(1) - pivot_) * size};
 }
 
+Vec2 Object::AnchorReference() const {
+    if (!parent_) return Vec2(0);
+    const Vec2 parentSize = ParentSize();
+    const Vec2 parentMin = -parent_->pivot_ * parentSize;
+    const Vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+    return parentMin + anchor * parentSize;
+}
+
 Vec3 Object::LocalPosition() const {
-    Vec2 reference{0};
-    if (parent_) {
-        const Vec2 parentSize = ParentSize();
-        const Vec2 parentMin = -parent_->pivot_ * parentSize;
-        const Vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
-        reference = parentMin + anchor * parentSize;
-    }
-    return Vec3(reference + anchoredPosition_, z_);
+    return Vec3(AnchorReference() + anchoredPosition_, z_);
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-    const Vec3 current = LocalPosition();
     z_ = position.z;
-    SetAnchoredPosition(anchoredPosition_ + Vec2(position) - Vec2(current));
+    // From the reference point itself rather than by the difference to the current position, so
+    // that a position set is read back as it was set, whatever was there before.
+    SetAnchoredPosition(Vec2(position) - AnchorReference());
 }
 
 void Object::SetRotation(float degrees) {
     if (degrees == rotation_) return;
     rotation_ = degrees;
+    Changed();
+}
+
+void Object::SetRotationX(float degrees) {
+    if (degrees == rotationX_) return;
+    rotationX_ = degrees;
     Changed();
 }
 
@@ -232,7 +246,13 @@ void Object::SetScale(Vec3 scale) {
 }
 
 Affine Object::LocalToParent() const {
-    return Affine::From(Vec2(LocalPosition()), rotation_, Vec2(scale_));
+    Affine local = Affine::From(Vec2(LocalPosition()), rotation_, Vec2(scale_));
+    if (rotationX_ != 0) {
+        const float c = std::cos(glm::radians(rotationX_));
+        local.x.y *= c;
+        local.y.y *= c;
+    }
+    return local;
 }
 
 Affine Object::LocalToWorld() const {

@@ -36,7 +36,10 @@ public:
     // "Canvas/Panel/Button", from the root.
     std::string Path() const;
 
-    // Hierarchy. A parent owns its children.
+    // Hierarchy. A parent owns its children, and draws them in their order, later ones on top.
+    // With `keepWorldPlacement` the object stays where it is on the screen: position, turn and
+    // scale change to make up for the new parent's (a turn about x stays as it is, exact while
+    // the parents are not turned).
     Object* Parent() const { return parent_; }
     void SetParent(Object* parent, bool keepWorldPlacement = false);
     size_t ChildCount() const { return children_.size(); }
@@ -45,6 +48,7 @@ public:
     }
     const std::vector<std::unique_ptr<Object>>& Children() const { return children_; }
     int SiblingIndex() const;
+    // Moves the object to that place among its siblings, clamped to the first and the last.
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(parent_ ? int(parent_->ChildCount()) : 0); }
     bool IsDescendantOf(const Object& ancestor) const;
@@ -131,6 +135,12 @@ public:
     void SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3(position, z_)); }
     float Rotation() const { return rotation_; }  // degrees, counter-clockwise
     void SetRotation(float degrees);
+    // A turn about the x axis (top edge away from the viewer for positive angles). The scene is
+    // flat, so it shows as foreshortening: the object is drawn, and hit, at cos(angle) of its
+    // height along the parent's y axis (half at 60 degrees, flipped past 90). Applied after the
+    // turn about z, as a tilt of the turned object.
+    float RotationX() const { return rotationX_; }
+    void SetRotationX(float degrees);
     Vec3 Scale() const { return scale_; }
     void SetScale(Vec3 scale);
     void SetScale(float scale) { SetScale(Vec3(scale)); }
@@ -157,6 +167,8 @@ private:
     void UpdateActivity(bool parentActive);
     void MarkDestroying();
     Vec2 ParentSize() const;
+    // Where the anchors put an anchored position of zero, in the parent's units.
+    Vec2 AnchorReference() const;
     void Changed() const;
 
     World& world_;
@@ -168,7 +180,7 @@ private:
 
     Vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f};
     Vec2 anchoredPosition_{0}, sizeDelta_{0};
-    float z_ = 0, rotation_ = 0;
+    float z_ = 0, rotation_ = 0, rotationX_ = 0;
     Vec3 scale_{1};
     int layer_ = 0;
     std::string tag_;

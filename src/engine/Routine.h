@@ -128,6 +128,12 @@ WaitAwaiter Until(Condition& condition) {
 template <class Condition>
 requires(!std::is_lvalue_reference_v<Condition>) void Until(Condition&&) = delete;
 
+// A routine's parameters are taken by value: it resumes long after its caller has returned, so
+// a reference would be left pointing at what is gone. StartRoutine refuses a routine with one at
+// compile time.
+template <class... Params>
+concept RoutineParameters = (!std::is_reference_v<Params> && ...);
+
 // Identifies a routine by its owner and member function, so that it can be stopped by name.
 struct RoutineKey {
     const void* owner = nullptr;

@@ -529,6 +529,10 @@ private:
             auto v = ReadFloat(text);
             return v ? object.SetRotation(*v) : bad();
         }
+        if (key == "rotX") {
+            auto v = ReadFloat(text);
+            return v ? object.SetRotationX(*v) : bad();
+        }
         if (key == "scale") {
             const auto n = Numbers(text);
             if (n.size() == 1) return object.SetScale(Vec3(n[0]));
@@ -646,6 +650,11 @@ private:
             if (key == "fontSize") {
                 auto v = ReadFloat(text);
                 return v ? label->SetFontSize(*v) : bad();
+            }
+            if (key == "font") {
+                const bool known = std::find(std::begin(kFontNames), std::end(kFontNames), text) !=
+                                   std::end(kFontNames);
+                return known ? label->SetFont(std::string(text)) : bad();
             }
             if (key == "align" || key == "valign") {
                 const Text::Align align = (text == "left" || text == "top") ? Text::Align::Start

@@ -127,6 +127,12 @@ Tween TweenSystem::Add(Object& target, float duration, std::function<void()> beg
     return Tween(std::move(state));
 }
 
+Tween TweenSystem::AddCall(Object& owner, float seconds, std::function<void()> action) {
+    Tween call = Add(owner, seconds, nullptr, nullptr);
+    tweens_.back()->call = true;
+    return call.OnComplete(std::move(action));
+}
+
 void TweenSystem::Update(double game, double real) {
     gameTime = game;
     realTime = real;
@@ -186,16 +192,22 @@ void TweenSystem::Finish(TweenState& tween) {
 int TweenSystem::Kill(const Object& target, bool complete) {
     int killed = 0;
     for (auto& tween : std::vector(tweens_)) {
-        if (tween->killed || tween->target.Get() != &target) continue;
+        if (tween->killed || tween->call || tween->target.Get() != &target) continue;
         Tween(tween).Kill(complete);
         ++killed;
     }
     return killed;
 }
 
+void TweenSystem::Forget(const Object& target) {
+    for (auto& tween : tweens_) {
+        if (tween->target.Get() == &target) tween->killed = true;
+    }
+}
+
 bool TweenSystem::IsTweening(const Object& target) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& tween) {
-        return !tween->killed && tween->target.Get() == &target;
+        return !tween->killed && !tween->call && tween->target.Get() == &target;
     });
 }
 
@@ -271,6 +283,23 @@ Tween RotateTo(Object& target, float degrees, float seconds) {
         target, degrees, seconds, [](Object& o) { return o.Rotation(); },
         [](Object& o, float v) { o.SetRotation(v); });
 }
+Tween RotateBy(Object& target, float degrees, float seconds) {
+    auto from = std::make_shared<float>();
+    Ref<Object> handle(target);
+    return target.GetWorld().Tweens().Add(
+        target, seconds,
+        [=] {
+            if (auto* object = handle.Get()) *from = object->Rotation();
+        },
+        [=](float t) {
+            if (auto* object = handle.Get()) object->SetRotation(*from + degrees * t);
+        });
+}
+Tween RotateXTo(Object& target, float degrees, float seconds) {
+    return Animate(
+        target, degrees, seconds, [](Object& o) { return o.RotationX(); },
+        [](Object& o, float v) { o.SetRotationX(v); });
+}
 Tween SizeTo(Object& target, Vec2 to, float seconds) {
     return Animate(
         target, to, seconds, [](Object& o) { return o.Size(); },
@@ -285,6 +314,31 @@ Tween FadeTo(Object& target, float alpha, float seconds) {
         },
         [](Object& o, float v) {
             if (auto* graphic = GraphicOf(o)) graphic->SetColor(graphic->GetColor().WithAlpha(v));
+        });
+}
+Tween FadeTexts(Object& target, float alpha, float seconds) {
+    // The texts are listed when the tween starts, so that texts made during a delay take part.
+    struct Faded {
+        Ref<Text> text;
+        float from;
+    };
+    auto faded = std::make_shared<std::vector<Faded>>();
+    Ref<Object> handle(target);
+    return target.GetWorld().Tweens().Add(
+        target, seconds,
+        [=] {
+            faded->clear();
+            Object* object = handle.Get();
+            if (!object) return;
+            std::vector<Text*> texts;
+            object->GetAllInChildren(texts, true);
+            for (Text* text : texts) faded->push_back({text, text->Alpha()});
+        },
+        [=](float t) {
+            for (const Faded& each : *faded) {
+                if (Text* text = each.text.Get())
+                    text->SetAlpha(each.from + (alpha - each.from) * t);
+            }
         });
 }
 Tween ColorTo(Object& target, Color to, float seconds) {
@@ -315,10 +369,7 @@ Tween TweenValue(Object& owner, float from, float to, float seconds,
                                          [=](float t) { set(from + (to - from) * t); });
 }
 Tween DelayedCall(Object& owner, float seconds, std::function<void()> action) {
-    return owner.GetWorld()
-        .Tweens()
-        .Add(owner, seconds, nullptr, nullptr)
-        .OnComplete(std::move(action));
+    return owner.GetWorld().Tweens().AddCall(owner, seconds, std::move(action));
 }
 int KillTweens(Object& target, bool complete) {
     return target.GetWorld().Tweens().Kill(target, complete);

@@ -38,7 +38,8 @@ enum class LoopType { Restart, Yoyo, Incremental };
 struct TweenState;
 
 // A tween under way. Tweens of one target do not cancel each other: each writes its value every
-// frame, in the order they were made, so the later one wins while both run.
+// frame, in the order they were made, so the later one wins while both run. Each reads its start
+// value at its first update, when its delay is over, not when it is made.
 class Tween {
 public:
     Tween() = default;
@@ -65,6 +66,8 @@ struct TweenState {
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool realTime = false, started = false, killed = false;
+    // A delayed call: it belongs to its owner, and dies with it, but changes nothing of it.
+    bool call = false;
     double startTime = 0;
     int loopsDone = 0;
     // `begin` takes the start value when the tween starts; `apply` writes the value at an eased
@@ -79,10 +82,18 @@ class TweenSystem {
 public:
     Tween Add(Object& target, float duration, std::function<void()> begin,
               std::function<void(float)> apply);
+    // A delayed call owned by `owner`: `action` runs after `seconds` as the tween's completion.
+    Tween AddCall(Object& owner, float seconds, std::function<void()> action);
     void Update(double gameTime, double realTime);
-    // Stops the target's tweens, first setting their end values when `complete`.
+    // Stops the tweens that change the target, first setting their end values (and calling their
+    // completions) when `complete`. The delayed calls it owns run on: they are timers kept on an
+    // object only so that they die with it, and a stage that stops a bounce still wants its
+    // delayed pass.
     int Kill(const Object& target, bool complete = false);
+    // Drops every tween and delayed call of an object that is being destroyed, calling nothing.
+    void Forget(const Object& target);
     size_t Count() const { return tweens_.size(); }
+    // Whether a tween changes the target (its delayed calls aside).
     bool IsTweening(const Object& target) const;
     // The clocks as the world last gave them, so that a new tween knows when it began.
     double gameTime = 0, realTime = 0;
@@ -110,16 +121,25 @@ Tween ScaleTo(Object& target, float to, float seconds);
 Tween ScaleXTo(Object& target, float to, float seconds);
 // Turns go the way of the numbers, so a turn to 360 from 0 is a whole turn.
 Tween RotateTo(Object& target, float degrees, float seconds);
+// A turn by `degrees` (positive counter-clockwise, any number of whole turns) from the rotation
+// the target has when the tween starts.
+Tween RotateBy(Object& target, float degrees, float seconds);
+// The rotation about the x axis, drawn as foreshortening (Object::SetRotationX).
+Tween RotateXTo(Object& target, float degrees, float seconds);
 Tween SizeTo(Object& target, Vec2 to, float seconds);
 // The alpha or colour of the target's graphic (image or text).
 Tween FadeTo(Object& target, float alpha, float seconds);
+// The alpha of the target's text and of every text under it, hidden ones included, each from its
+// own alpha at the start.
+Tween FadeTexts(Object& target, float alpha, float seconds);
 Tween ColorTo(Object& target, Color to, float seconds);
 // The fill amount of the target's image.
 Tween FillTo(Object& target, float amount, float seconds);
 Tween TweenValue(Object& owner, float from, float to, float seconds,
                  std::function<void(float)> set);
-// Calls `action` after `seconds`, unless `owner` is destroyed first.
+// Calls `action` after `seconds`, unless `owner` is destroyed first. KillTweens leaves it be.
 Tween DelayedCall(Object& owner, float seconds, std::function<void()> action);
+// Cancels the tweens that change `target` (TweenSystem::Kill), not its delayed calls.
 int KillTweens(Object& target, bool complete = false);
 
 }  // namespace wimbly

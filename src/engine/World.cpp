@@ -1,6 +1,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Render.h"
@@ -64,7 +66,10 @@ int World::RandomRange(int min, int max) {
 
 float World::RandomRange(float min, float max) {
     if (max <= min) return min;
-    return std::uniform_real_distribution<float>(min, max)(random_);
+    // Both ends may come up: the distribution's open end is moved just past `max`.
+    const float value = std::uniform_real_distribution<float>(
+        min, std::nextafter(max, std::numeric_limits<float>::infinity()))(random_);
+    return std::min(value, max);
 }
 
 void World::SetPhysics(std::unique_ptr<PhysicsSystem> physics) {
@@ -208,6 +213,11 @@ bool World::Step() {
     if (!paused_) gameTime_ += kFrameSeconds * timeScale_;
     routines_.gameTime = gameTime_;
     routines_.realTime = realTime_;
+    // A tween or delayed call made during this frame counts from this frame's time, as a wait
+    // does; otherwise one made before the tween pass (in Start or Update) would count from the
+    // last frame and land a frame early.
+    tweens_.gameTime = gameTime_;
+    tweens_.realTime = realTime_;
 
     HandleInput();
     StartPending();
@@ -286,7 +296,7 @@ void World::DestroyPending() {
             for (Component* component : all) {
                 if (physics_) physics_->Forget(*component);
                 routines_.StopAll(component);
-                tweens_.Kill(component->GetObject());
+                tweens_.Forget(component->GetObject());
                 component->destroying_ = true;
                 if (component->awoken_) component->OnDestroy();
                 component->EndLifetime();

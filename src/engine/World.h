@@ -76,9 +76,12 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     TweenSystem& Tweens() { return tweens_; }
     PointerSystem& Pointers() { return *pointers_; }
+    // The game's one random source, seeded by the platform (the scripted player's --seed), so
+    // that a run repeats.
     std::mt19937& Random() { return random_; }
     // An integer in [min, max), or min when the range is empty.
     int RandomRange(int min, int max);
+    // A float in [min, max], both ends included; min when the range is empty.
     float RandomRange(float min, float max);
 
     void SetPhysics(std::unique_ptr<PhysicsSystem> physics);

@@ -12,6 +12,10 @@
 
 namespace wimbly {
 
+// The faces of the game's font that a text may be set in; "bold" is the game's own and the
+// default. Characters a face lacks come from the fallback font, as for the default.
+inline constexpr std::string_view kFontNames[] = {"bold", "medium", "regular", "light"};
+
 // A picture that a display can draw. It stays loaded for as long as somebody holds it.
 class Picture {
 public:
@@ -34,10 +38,12 @@ struct DrawItem {
         Rect part{Vec2(0), Vec2(1)};
         bool operator==(const Patch&) const = default;
     };
-    // One line of UTF-8 text, starting at the left of `rect` and centred on its height.
+    // One line of UTF-8 text, starting at the left of `rect` and centred on its height, in a face
+    // of kFontNames (empty for the game's own, bold).
     struct Words {
         std::string text;
         float size = 0;
+        std::string font;
         bool operator==(const Words&) const = default;
     };
 
@@ -82,8 +88,9 @@ public:
     // Frees the pixels of pictures that nobody holds and of text that is no longer on screen.
     virtual void ReleaseUnused() = 0;
 
-    // The advance of one line at a font size; proportional to the size.
-    virtual float TextWidth(std::string_view text, float size) = 0;
+    // The advance of one line at a font size, in a face of kFontNames (empty for the default);
+    // proportional to the size.
+    virtual float TextWidth(std::string_view text, float size, std::string_view font = {}) = 0;
     // Whether the font or its fallback has a glyph for every character.
     virtual bool CanShow(std::string_view text) = 0;
 

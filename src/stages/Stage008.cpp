@@ -185,12 +185,13 @@ private:
         for (int i = 0; i < 2; ++i) {
             Object& hand = *hands[i];
             if (auto* rest = hand.Get<Stage008Hand>()) hand.SetSize(rest->originSize);
-            ForEachGraphic(hand, [](Graphic& g) { FadeTo(g.GetObject(), 0, 0.5f); });
+            ForEachGraphic(
+                hand, [](Graphic& g) { FadeTo(g.GetObject(), 0, 0.5f).SetEase(Ease::Linear); });
             restY[i] = hand.LocalPosition().y;
             MoveAnchoredY(hand, restY[i] + 100, 0.2f).SetEase(Ease::Linear);
         }
-        FadeTo(*FianceImage, 1, 0.5f);
-        FadeTo(*MumImage, 1, 0.5f);
+        FadeTo(*FianceImage, 1, 0.5f).SetEase(Ease::Linear);
+        FadeTo(*MumImage, 1, 0.5f).SetEase(Ease::Linear);
         co_await Seconds(0.2f);
         BoatImage->SetActive(false);
         for (int i = 0; i < 2; ++i) MoveAnchoredY(*hands[i], restY[i], 0.1f).SetEase(Ease::Linear);

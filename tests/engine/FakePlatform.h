@@ -12,8 +12,8 @@
 
 namespace wimbly::testing {
 
-// A display that draws nothing and measures every character as half the font size wide, so that
-// layout can be checked by hand.
+// A display that draws nothing and measures every character as half the font size wide (0.4 in
+// any face but the default), so that layout can be checked by hand.
 class FakeDisplay : public Display {
 public:
     struct FakePicture : Picture {
@@ -33,10 +33,11 @@ public:
     }
     std::shared_ptr<const Picture> DecodePicture(std::string_view) override { return nullptr; }
     void ReleaseUnused() override {}
-    float TextWidth(std::string_view text, float size) override {
+    float TextWidth(std::string_view text, float size, std::string_view font = {}) override {
         int characters = 0;
         for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
-        return characters * size / 2;
+        // Every other face is narrower, so that a change of face shows in the layout.
+        return characters * size * (font.empty() ? 0.5f : 0.4f);
     }
     bool CanShow(std::string_view) override { return true; }
     void Present(const Frame& frame) override {

@@ -59,6 +59,38 @@ public:
     }
 };
 
+// Logs each step of a frame that it takes part in, and a routine's steps among them.
+class Phases : public Component {
+public:
+    std::vector<std::string> log;
+    void FixedUpdate() override { log.push_back("physics"); }
+    void Update() override { log.push_back("update"); }
+    void LateUpdate() override { log.push_back("late update"); }
+    Routine Steps() {
+        log.push_back("first step");
+        co_await NextFrame();
+        log.push_back("after next frame");
+        co_await EndOfFrame();
+        log.push_back("after end of frame");
+        co_await FixedStep();
+        log.push_back("after physics step");
+        co_await Seconds(0.05f);
+        log.push_back("after 0.05 s");
+    }
+};
+
+// A routine that keeps a reference would read its caller's argument after the caller is gone.
+struct TakesArguments : Component {
+    Routine ByValue(std::string) { co_return; }
+    Routine ByReference(const std::string&) { co_return; }
+};
+template <class F>
+concept Startable = requires(TakesArguments& c, F f) {
+    c.StartRoutine(f, std::string("x"));
+};
+static_assert(Startable<decltype(&TakesArguments::ByValue)>);
+static_assert(!Startable<decltype(&TakesArguments::ByReference)>);
+
 struct RoutineTest : ::testing::Test {
     TestWorld t;
     Object& object = t.world.Create("counter");
@@ -131,6 +163,29 @@ TEST_F(RoutineTest, DelayedCallsAndTweensDieWithTheirOwner) {
     t.world.Destroy(object);
     t.Seconds(0.5);
     EXPECT_EQ(called, 0);
+}
+
+TEST(Routine, WaitsForTheNextFrameTheEndOfTheFrameAndThePhysicsStep) {
+    TestWorld t;
+    auto& phases = t.world.Create("phases").Add<Phases>();
+    // Physics steps every 0.02 s, five in six frames: frames 1, 7, 13, ... have none.
+    t.Frames(6);
+    phases.log.clear();
+    phases.StartRoutine(&Phases::Steps);
+    auto frame = [&] {
+        phases.log.clear();
+        t.Frames(1);
+        return phases.log;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(phases.log, (Log{"first step"}));
+    // Frame 7: no physics step, so the routine that waits for one waits on.
+    EXPECT_EQ(frame(), (Log{"update", "after next frame", "late update", "after end of frame"}));
+    EXPECT_EQ(frame(), (Log{"physics", "after physics step", "update", "late update"}));
+    // Timed from the physics step of frame 8: 0.05 s is frame 11.
+    EXPECT_EQ(frame(), (Log{"physics", "update", "late update"}));
+    EXPECT_EQ(frame(), (Log{"physics", "update", "late update"}));
+    EXPECT_EQ(frame(), (Log{"physics", "update", "after 0.05 s", "late update"}));
 }
 
 TEST_F(RoutineTest, GameTimeStopsInTheBackground) {

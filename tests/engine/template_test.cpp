@@ -141,6 +141,8 @@ TEST_F(TemplateTest, MistakesNameTheFileAndLine) {
         {"<Canvas>\n  <Banana/>\n</Canvas>", "Prefabs/Bad.xml:2: unknown element <Banana>"},
         {"<Canvas>\n  <Image size=\"big\"/>\n</Canvas>", "Prefabs/Bad.xml:2: \"big\" is no value"},
         {"<Canvas>\n  <Image>\n</Canvas>", "Prefabs/Bad.xml:3:"},
+        {"<Canvas>\n  <Text text=\"a\" font=\"comic\"/>\n</Canvas>",
+         "Prefabs/Bad.xml:2: \"comic\" is no value for font"},
     };
     for (const auto& [xml, expected] : cases) {
         Write("Bad", xml);
@@ -152,6 +154,17 @@ TEST_F(TemplateTest, MistakesNameTheFileAndLine) {
     std::string error;
     EXPECT_EQ(templates->Instantiate("Prefabs/Absent", nullptr, &error), nullptr);
     EXPECT_NE(error.find("no template"), std::string::npos);
+}
+
+TEST_F(TemplateTest, FacesAndTiltsComeFromAttributes) {
+    Write("Faces", R"X(<Canvas><Text name="Light" text="a" font="light" rotX="60"/>
+  <Text name="Bold" text="b" font="bold"/></Canvas>)X");
+    std::string error;
+    Object* root = templates->Instantiate("Prefabs/Faces", nullptr, &error);
+    ASSERT_TRUE(root) << error;
+    EXPECT_EQ(root->Find("Light")->Get<Text>()->Font(), "light");
+    EXPECT_EQ(root->Find("Light")->RotationX(), 60);
+    EXPECT_EQ(root->Find("Bold")->Get<Text>()->Font(), "");
 }
 
 TEST_F(TemplateTest, TweensPlayOnDemandAndCallTheirHandler) {

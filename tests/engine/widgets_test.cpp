@@ -63,6 +63,37 @@ struct WidgetTest : ::testing::Test {
     void Type(std::string text) { t.device.queue.push_back(TextInput{std::move(text)}); }
 };
 
+// ---- EventTrigger ----
+
+// A handler that switches its own trigger off, or destroys it, ends nothing of the event under
+// way: the trigger's other entries for it still run, and only later events find it gone.
+TEST_F(WidgetTest, ATriggerSwitchedOffByItsOwnHandlerFinishesTheEvent) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "switched off");
+        Object& target = t.world.Create("Target", &canvas);
+        target.SetSizeDelta({300, 300});
+        target.Add<Image>();
+        auto& trigger = target.Add<EventTrigger>();
+        std::vector<std::string> log;
+        trigger.Add(kPointerClick, [&](PointerEvent&) {
+            log.push_back("first");
+            if (destroy)
+                t.world.Destroy(trigger);
+            else
+                trigger.SetEnabled(false);
+        });
+        trigger.Add(kPointerClick, [&](PointerEvent&) { log.push_back("second"); });
+        t.Frames(1);
+        Tap(TestWorld::Screen({0, 0}));
+        EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+        Tap(TestWorld::Screen({0, 0}));
+        t.Frames(1);
+        EXPECT_EQ(log.size(), 2u);
+        t.world.Destroy(target);
+        t.Frames(1);
+    }
+}
+
 // ---- InputField ----
 
 struct InputFieldTest : WidgetTest {
@@ -472,6 +503,55 @@ public:
     void Done() { calls.push_back("Done@" + std::to_string(GetWorld().FrameCount())); }
 };
 WIMBLY_COMPONENT(Show);
+
+class NameForm : public Component {
+public:
+    std::vector<std::string> calls;
+    void Bind(Binder& b) override {
+        b.Handler("NameTyped", &NameForm::NameTyped);
+        b.Handler("Typed", &NameForm::Typed);
+    }
+    void NameTyped(const std::string& text) { calls.push_back("name " + text); }
+    void Typed(Object& field) { calls.push_back("typed in " + field.Name()); }
+};
+WIMBLY_COMPONENT(NameForm);
+
+TEST_F(TemplateWidgetTest, AnInputFieldCallsItsValueChangedHandlerWithTheNewText) {
+    Object* root = Make(R"X(<Canvas name="Form">
+  <NameForm/>
+  <Image name="Name" size="800 140">
+    <InputField onValueChanged="NameTyped"/>
+    <Text name="Value" stretch="all"/>
+  </Image>
+  <Image name="Age" pos="0 -400" size="800 140">
+    <InputField content="integer" onValueChanged="Typed"/>
+    <Text name="Value" stretch="all"/>
+  </Image>
+</Canvas>)X");
+    ASSERT_NE(root, nullptr) << error;
+    auto& form = *root->Get<NameForm>();
+    auto* name = root->Find("Name")->Get<InputField>();
+    auto* age = root->Find("Age")->Get<InputField>();
+    t.Frames(1);
+    name->Activate();
+    t.device.queue.push_back(TextInput{"a"});
+    t.device.queue.push_back(TextInput{"b"});
+    t.device.queue.push_back(KeyInput::Backspace);
+    t.Frames(1);
+    // Set from code, the value calls nothing; typing that changes nothing calls nothing either.
+    name->SetValue("abc");
+    age->Activate();
+    t.device.queue.push_back(TextInput{"x"});
+    t.device.queue.push_back(TextInput{"4"});
+    t.Frames(1);
+    EXPECT_EQ(form.calls,
+              (std::vector<std::string>{"name a", "name ab", "name a", "typed in Age"}));
+    // Naming a handler that does not exist is a mistake of the template.
+    EXPECT_EQ(Make(R"X(<Canvas><NameForm/><Image><InputField onValueChanged="Nope"/>
+  <Text name="Value"/></Image></Canvas>)X"),
+              nullptr);
+    EXPECT_NE(error.find("Nope"), std::string::npos) << error;
+}
 
 TEST_F(TemplateWidgetTest, AnimatorPlaysKeysEventsAndTransitions) {
     Object* root = Make(R"X(<Canvas name="Stage">

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,83 @@ TEST(World, ChangesDuringAStillSpellReachTheNextUpdates) {
             EXPECT_EQ(s.Frame(), c.after);
         }
     }
+}
+
+TEST(World, ReparentingCanKeepThePlaceOnTheScreen) {
+    TestWorld t;
+    Object& from = t.world.Create("from");
+    from.SetLocalPosition(Vec2(3, -2));
+    from.SetRotation(30);
+    from.SetScale(Vec3(2, 2, 1));
+    Object& to = t.world.Create("to");
+    to.SetLocalPosition(Vec2(-1, 4));
+    to.SetRotation(-50);
+    to.SetScale(Vec3(0.5f, -0.5f, 1));  // mirrored, too
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep);
+        Object& moved = t.world.Create("moved", &from);
+        moved.SetLocalPosition(Vec2(1, 1));
+        moved.SetRotation(10);
+        const Affine before = moved.LocalToWorld();
+        const Vec3 local = moved.LocalPosition();
+        moved.SetParent(&to, keep);
+        EXPECT_EQ(moved.Parent(), &to);
+        const Affine after = moved.LocalToWorld();
+        if (keep) {
+            for (const auto& [a, b] :
+                 {std::pair{before.origin, after.origin}, std::pair{before.x, after.x},
+                  std::pair{before.y, after.y}}) {
+                EXPECT_NEAR(a.x, b.x, 1e-4);
+                EXPECT_NEAR(a.y, b.y, 1e-4);
+            }
+        } else {
+            EXPECT_EQ(moved.LocalPosition(), local);
+            EXPECT_GT(glm::length(after.origin - before.origin), 1);
+        }
+        t.world.Destroy(moved);
+        t.Frames(1);
+    }
+    // A tilted object keeps its tilt, and its place when the parents are not turned.
+    from.SetRotation(0);
+    to.SetRotation(0);
+    to.SetScale(Vec3(0.5f, 0.5f, 1));
+    Object& tilted = t.world.Create("tilted", &from);
+    tilted.SetLocalPosition(Vec2(1, 1));
+    tilted.SetRotation(10);
+    tilted.SetRotationX(40);
+    const Affine before = tilted.LocalToWorld();
+    tilted.SetParent(&to, true);
+    const Affine after = tilted.LocalToWorld();
+    EXPECT_EQ(tilted.RotationX(), 40);
+    EXPECT_NEAR(glm::length(after.origin - before.origin), 0, 1e-4);
+    EXPECT_NEAR(glm::length(after.x - before.x), 0, 1e-4);
+    EXPECT_NEAR(glm::length(after.y - before.y), 0, 1e-4);
+}
+
+TEST(World, RandomNumbersComeFromTheSeededSourceWithinTheirRanges) {
+    TestWorld a, b;
+    World seeded(a.platform, 42), again(a.platform, 42);
+    std::set<int> ints;
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 2000; ++i) {
+        const int n = seeded.RandomRange(3, 7);
+        EXPECT_EQ(n, again.RandomRange(3, 7));
+        ints.insert(n);
+        const float f = seeded.RandomRange(-1.5f, 2.5f);
+        EXPECT_EQ(f, again.RandomRange(-1.5f, 2.5f));
+        lowest = std::min(lowest, f);
+        highest = std::max(highest, f);
+    }
+    EXPECT_EQ(ints, (std::set<int>{3, 4, 5, 6}));  // [a, b): never b
+    EXPECT_GE(lowest, -1.5f);
+    EXPECT_LE(highest, 2.5f);
+    EXPECT_LT(lowest, -1.4f);
+    EXPECT_GT(highest, 2.4f);
+    // An empty range gives its start; a range of one float gives that float.
+    EXPECT_EQ(seeded.RandomRange(5, 5), 5);
+    EXPECT_EQ(seeded.RandomRange(2.f, 2.f), 2.f);
+    EXPECT_NE(World(b.platform, 1).RandomRange(0, 1 << 30),
+              World(b.platform, 2).RandomRange(0, 1 << 30));
 }
 
 }  // namespace

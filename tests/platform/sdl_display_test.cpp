@@ -197,10 +197,35 @@ TEST_F(SdlDisplayTest, KnowsWhichTextItCanShow) {
     } cases[] = {{"abc", true},
                  {"中文", true},
                  {"Level 2: 第二关", true},
+                 {"6 ÷ 2 × 3", true},  // the signs of the sums some stages show
                  {"", true},
                  {"\xF4\x8F\xBF\xBD", false},      // U+10FFFD, a private code point
                  {"ok \xF0\x9F\x98\x80", false}};  // U+1F600, an emoji neither font has
     for (const auto& c : cases) EXPECT_EQ(display_->CanShow(c.text), c.shown) << c.text;
+}
+
+TEST_F(SdlDisplayTest, SetsTextInTheLighterFacesOfTheFont) {
+    const float bold = display_->TextWidth("Wimbly 6 ÷ 2", 100);
+    EXPECT_EQ(display_->TextWidth("Wimbly 6 ÷ 2", 100, "bold"), bold);
+    for (const char* face : {"medium", "regular", "light"}) {
+        const float width = display_->TextWidth("Wimbly 6 ÷ 2", 100, face);
+        EXPECT_GT(width, bold * 0.8f) << face;
+        EXPECT_NE(width, bold) << face;
+        EXPECT_NEAR(display_->TextWidth("Wimbly 6 ÷ 2", 50, face), width / 2, width * 1e-5f);
+    }
+    // The lighter face draws fewer dark pixels over the same words.
+    auto ink = [&](const char* face) {
+        DrawLayer layer;
+        layer.items.push_back(Item(DrawItem::Words{"Wimbly ÷ ×", 120, face},
+                                   {{100, 900}, {1000, 1100}}, palette::ink));
+        Frame frame;
+        frame.layers.push_back(layer);
+        return Image(display_->Capture(frame, 960))
+            .CountDifferent({{100, 900}, {1000, 1100}}, palette::paper);
+    };
+    const int boldInk = ink(""), lightInk = ink("light");
+    EXPECT_GT(lightInk, 100);
+    EXPECT_LT(lightInk, boldInk * 0.8);
 }
 
 // One frame of everything, checked pixel by pixel.

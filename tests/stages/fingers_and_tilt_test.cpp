@@ -13,6 +13,7 @@
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/Graphic.h"
 #include "game/BaseStage.h"
 #include "panels/SolutionStagePanel.h"
 #include "play/Player.h"
@@ -108,8 +109,11 @@ TEST_F(StagePlay, Stage008IsWrongForOneHandRaisedAndRightForBoth) {
         EXPECT_EQ(Answer(), c.wrong ? std::optional<std::string>("wrong") : std::nullopt) << c.dy;
     }
     ASSERT_EQ(Play("press 1 \"Mum Hand\"\npress 2 \"Fiance Hand\"\nmove 1 -110 -200 0.3\n"
-                   "move 2 110 -200 0.3\nwait 0.4\nrelease 2\nexpect right"),
+                   "move 2 110 -200 0.3\nwait 0.4\nrelease 2\nwait 0.25"),
               "");
+    // The pass fades the two figures in (from 0.85) linearly: halfway after a quarter second.
+    EXPECT_NEAR(Named("Mum").Get<Image>()->Alpha(), 0.925f, 0.01f);
+    ASSERT_EQ(Play("expect right"), "");
 }
 
 TEST_F(StagePlay, Stage073ShrinksOnlyUnderAPinchOfTwoFingers) {

@@ -256,54 +256,77 @@ std::string Localization::ThousandSeparated(int64_t value) const {
     return Grouped(data::FormatInteger(value), kLanguages[language_].thousands);
 }
 
+std::optional<std::string> Localization::FormatNumber(const FormatArg& argument,
+                                                      std::string_view style) const {
+    const auto& value = argument.Value();
+    if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
+    const bool isInteger = std::holds_alternative<int64_t>(value);
+    const int64_t integer = isInteger ? std::get<int64_t>(value) : 0;
+    const double real = isInteger ? static_cast<double>(integer) : std::get<double>(value);
+
+    if (style.empty()) return isInteger ? data::FormatInteger(integer) : data::FormatDouble(real);
+    // A pattern of digits, "00" or "0.00": at least as many whole digits as it has before the
+    // point, zero padded, and exactly as many decimals as after it.
+    if (style.front() == '0') {
+        const size_t point = style.find('.');
+        const std::string_view whole = style.substr(0, point);
+        const std::string_view decimals =
+            point == std::string_view::npos ? std::string_view() : style.substr(point + 1);
+        const auto zeros = [](std::string_view part) {
+            return part.find_first_not_of('0') == std::string_view::npos;
+        };
+        if (!zeros(whole) || !zeros(decimals) || whole.size() > 30 || decimals.size() > 30 ||
+            (point != std::string_view::npos && decimals.empty()) || !std::isfinite(real)) {
+            return std::nullopt;
+        }
+        std::string number = Fixed(real, int(decimals.size()));
+        const size_t start = number.starts_with('-') ? 1 : 0;
+        const size_t digits = std::min(number.find('.'), number.size()) - start;
+        if (digits < whole.size()) number.insert(start, whole.size() - digits, '0');
+        return number;
+    }
+    const char kind = static_cast<char>(style.front() & ~0x20);  // upper case
+    int digits = -1;
+    if (style.size() > 1) {
+        const auto [ptr, ec] =
+            std::from_chars(style.data() + 1, style.data() + style.size(), digits);
+        if (ec != std::errc() || ptr != style.data() + style.size() || digits < 0 || digits > 30) {
+            return std::nullopt;
+        }
+    }
+    switch (kind) {
+        case 'N': {
+            const char separator = kLanguages[language_].thousands;
+            if (isInteger && digits <= 0) return Grouped(data::FormatInteger(integer), separator);
+            if (!std::isfinite(real)) return data::FormatDouble(real);
+            return Grouped(Fixed(real, digits < 0 ? 2 : digits), separator);
+        }
+        case 'F':
+            if (!std::isfinite(real)) return data::FormatDouble(real);
+            return Fixed(real, digits < 0 ? 2 : digits);
+        case 'D': {
+            if (!isInteger && !std::isfinite(real)) return std::nullopt;
+            std::string number = isInteger ? data::FormatInteger(integer) : Fixed(real, 0);
+            const size_t start = number.starts_with('-') ? 1 : 0;
+            const size_t width = static_cast<size_t>(std::max(digits, 0));
+            if (number.size() - start < width) {
+                number.insert(start, width - (number.size() - start), '0');
+            }
+            return number;
+        }
+        default: return std::nullopt;
+    }
+}
+
 std::string Localization::FormatList(std::string_view pattern,
                                      std::span<const FormatArg> args) const {
-    const char separator = kLanguages[language_].thousands;
     std::string out;
     out.reserve(pattern.size() + 16);
 
     // The text for one placeholder, or nothing to leave it as written.
     const auto fill = [&](size_t index, std::string_view style) -> std::optional<std::string> {
         if (index >= args.size()) return std::nullopt;
-        const auto& value = args[index].Value();
-        if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
-        const bool isInteger = std::holds_alternative<int64_t>(value);
-        const int64_t integer = isInteger ? std::get<int64_t>(value) : 0;
-        const double real = isInteger ? static_cast<double>(integer) : std::get<double>(value);
-
-        if (style.empty())
-            return isInteger ? data::FormatInteger(integer) : data::FormatDouble(real);
-        const char kind = static_cast<char>(style.front() & ~0x20);  // upper case
-        int digits = -1;
-        if (style.size() > 1) {
-            const auto [ptr, ec] =
-                std::from_chars(style.data() + 1, style.data() + style.size(), digits);
-            if (ec != std::errc() || ptr != style.data() + style.size() || digits < 0 ||
-                digits > 30) {
-                return std::nullopt;
-            }
-        }
-        switch (kind) {
-            case 'N':
-                if (isInteger && digits <= 0)
-                    return Grouped(data::FormatInteger(integer), separator);
-                if (!std::isfinite(real)) return data::FormatDouble(real);
-                return Grouped(Fixed(real, digits < 0 ? 2 : digits), separator);
-            case 'F':
-                if (!std::isfinite(real)) return data::FormatDouble(real);
-                return Fixed(real, digits < 0 ? 2 : digits);
-            case 'D': {
-                if (!isInteger && !std::isfinite(real)) return std::nullopt;
-                std::string number = isInteger ? data::FormatInteger(integer) : Fixed(real, 0);
-                const size_t start = number.starts_with('-') ? 1 : 0;
-                const size_t width = static_cast<size_t>(std::max(digits, 0));
-                if (number.size() - start < width) {
-                    number.insert(start, width - (number.size() - start), '0');
-                }
-                return number;
-            }
-            default: return std::nullopt;
-        }
+        return FormatNumber(args[index], style);
     };
 
     for (size_t i = 0; i < pattern.size();) {

@@ -67,14 +67,19 @@ public:
     int Subscribe(std::function<void()> handler);
     void Unsubscribe(int id);
 
-    // "{0}", "{1:N0}" (grouped, rounded), "{0:N2}", "{0:D}", "{0:D3}" (zero padded), "{0:F1}";
-    // "{{" and "}}" stand for braces. Placeholders that cannot be filled stay as written.
+    // "{0}", "{1:N0}" (grouped, rounded), "{0:N2}", "{0:D}", "{0:D3}" (zero padded), "{0:F1}",
+    // "{0:00}" and "{0:0.00}" (digit patterns); "{{" and "}}" stand for braces. Placeholders that
+    // cannot be filled stay as written.
     template <class... A>
     std::string Format(std::string_view pattern, const A&... args) const {
         const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
         return FormatList(pattern, std::span(list, sizeof...(A)));
     }
     std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) const;
+    // One value in one of those styles, as a stage shows a number: FormatNumber(4.37, "F0") is
+    // "4", FormatNumber(7, "D2") and FormatNumber(7, "00") are "07", FormatNumber(2.5, "F2") is
+    // "2.50"; with no style the plain number. Empty for a style it does not know.
+    std::optional<std::string> FormatNumber(const FormatArg& value, std::string_view style) const;
     // 1234567 -> "1,234,567" with the current language's separator.
     std::string ThousandSeparated(int64_t value) const;
 

@@ -11,11 +11,12 @@ void EventTrigger::Add(PointerKind kind, Call call) {
 }
 
 void EventTrigger::OnPointer(PointerKind kind, PointerEvent& event) {
-    // A handler may destroy this trigger's object; the copy keeps the calls alive.
+    // A handler may switch this trigger off or destroy it (or its object); that takes effect
+    // after this event, so every entry of the event still runs, as they would had the handlers
+    // come in another order. The copy keeps the calls alive.
     const auto entries = entries_;
-    Ref<Component> self(this);
     for (const auto& [entryKind, call] : entries) {
-        if (entryKind == kind && self && IsActiveAndEnabled()) call(event);
+        if (entryKind == kind) call(event);
     }
 }
 

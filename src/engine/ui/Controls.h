@@ -13,7 +13,8 @@
 
 namespace wimbly {
 
-// Calls the template's handlers for the pointer events of its object.
+// Calls the template's handlers for the pointer events of its object. Switched off or destroyed
+// by one of its own handlers, it still finishes the event under way and takes no more after it.
 class EventTrigger : public Component {
 public:
     using Call = std::function<void(PointerEvent&)>;

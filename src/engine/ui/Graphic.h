@@ -86,7 +86,8 @@ private:
 };
 
 // Words in the rectangle: wrapped, aligned, shrunk to fit where asked, with colour tags
-// ("<color=#CF2A11>red</color>") and a fallback font for glyphs the main one lacks.
+// ("<color=#CF2A11>red</color>", or "#RRGGBBAA", whose alpha multiplies the text's) and a
+// fallback font for glyphs the main one lacks.
 class Text : public Graphic {
 public:
     enum class Align { Start, Centre, End };
@@ -100,6 +101,9 @@ public:
     void SetTerm(std::string term);
     float FontSize() const { return size_; }
     void SetFontSize(float size);
+    // A face of kFontNames ("regular", "light", ...); empty or "bold" for the game's own.
+    const std::string& Font() const { return font_; }
+    void SetFont(std::string font);
     void SetAlignment(Align horizontal, Align vertical);
     void SetWrap(bool wrap);
     // Shrinks the size, down to `minSize`, until the text fits the rectangle.
@@ -140,7 +144,7 @@ private:
     float LineLeft(const Rect& rect, float width) const;
     void Refresh();
 
-    std::string text_, term_;
+    std::string text_, term_, font_;
     float size_ = 64, minSize_ = 48, lineSpacing_ = 1.2f;
     Align horizontal_ = Align::Centre, vertical_ = Align::Centre;
     bool wrap_ = true, fit_ = false;

@@ -139,6 +139,14 @@ void Text::SetFontSize(float size) {
     if (IsAttached()) GetWorld().MarkChanged();
 }
 
+void Text::SetFont(std::string font) {
+    if (font == "bold") font.clear();
+    if (font == font_) return;
+    font_ = std::move(font);
+    dirty_ = true;
+    if (IsAttached()) GetWorld().MarkChanged();
+}
+
 void Text::SetAlignment(Align horizontal, Align vertical) {
     horizontal_ = horizontal;
     vertical_ = vertical;
@@ -167,8 +175,8 @@ std::vector<Text::Line> Text::Wrap(float size, float width) {
     for (const Piece& token : Tokenise(text_, palette::white)) {
         Line& line = lines.back();
         if (!token.text.empty()) {
-            const float tokenWidth = display.TextWidth(token.text, size);
-            const float visibleWidth = display.TextWidth(TrimEnd(token.text), size);
+            const float tokenWidth = display.TextWidth(token.text, size, font_);
+            const float visibleWidth = display.TextWidth(TrimEnd(token.text), size, font_);
             const bool breakHere = wrap_ && !line.runs.empty() && line.width + visibleWidth > width;
             if (breakHere) {
                 lines.push_back({});
@@ -194,7 +202,7 @@ std::vector<Text::Line> Text::Wrap(float size, float width) {
         const std::string_view trimmed = TrimEnd(last.text);
         if (trimmed.size() != last.text.size()) {
             last.text = std::string(trimmed);
-            last.width = display.TextWidth(last.text, size);
+            last.width = display.TextWidth(last.text, size, font_);
             line.width = last.x + last.width;
         }
     }
@@ -270,8 +278,9 @@ std::optional<Rect> Text::WordRect(std::string_view word) {
         for (const Run& run : line.runs) {
             const size_t at = run.text.find(word);
             if (at == std::string::npos) continue;
-            const float x = left + run.x + display.TextWidth(run.text.substr(0, at), laidSize_);
-            const float w = display.TextWidth(word, laidSize_);
+            const float x =
+                left + run.x + display.TextWidth(run.text.substr(0, at), laidSize_, font_);
+            const float w = display.TextWidth(word, laidSize_, font_);
             return Rect{{x, top - lineHeight}, {x + w, top}};
         }
         top -= lineHeight;
@@ -292,7 +301,7 @@ Rect Text::CaretRect() {
     while (spaces < text_.size() && text_[text_.size() - 1 - spaces] == ' ') ++spaces;
     float x = left + width;
     if (spaces)
-        x += GetWorld().GetPlatform().display.TextWidth(std::string(spaces, ' '), laidSize_);
+        x += GetWorld().GetPlatform().display.TextWidth(std::string(spaces, ' '), laidSize_, font_);
     return {{x, lineTop - lineHeight}, {x, lineTop}};
 }
 
@@ -306,12 +315,14 @@ void Text::Draw(std::vector<DrawItem>& items, const Affine& toScreen, Color tint
         const float left = LineLeft(rect, line.width);
         for (const Run& run : line.runs) {
             if (run.text.empty()) continue;
-            Color colour = run.tinted ? run.color.WithAlpha(color_.a) : color_;
+            // A tag gives the run its colour; its alpha multiplies the text's, so that fading
+            // the text fades the tagged words too.
+            Color colour = run.tinted ? run.color.WithAlpha(run.color.a * color_.a) : color_;
             colour = Tinted(colour, tint);
             if (colour.a <= 0) continue;
             const Rect box{{left + run.x, top - lineHeight}, {left + run.x + run.width, top}};
             items.push_back(
-                {DrawItem::Words{run.text, laidSize_}, box, toScreen, colour.Clamped()});
+                {DrawItem::Words{run.text, laidSize_, font_}, box, toScreen, colour.Clamped()});
         }
         top -= lineHeight;
     }

@@ -31,6 +31,7 @@ void InputField::Bind(Binder& b) {
     b.Field("multiline", multiline);
     b.HandlerField("onEndEdit", endEditHandler_);
     b.HandlerField("onSubmit", submitHandler_);
+    b.TextHandlerField("onValueChanged", valueChangedHandler_);
     if (contentName_ == "integer")
         content = Content::Integer;
     else if (contentName_ == "password")
@@ -142,7 +143,16 @@ void InputField::OnTextTyped(const std::string& text) {
     if (value_ == before) return;
     blinkStart_ = GetWorld().RealTime();
     Refresh();
-    if (onValueChanged) onValueChanged(value_);
+    Changed();
+}
+
+void InputField::Changed() {
+    // A handler may destroy the field; what it needs is copied first.
+    const std::string value = value_;
+    const auto changed = onValueChanged;
+    const auto handler = valueChangedHandler_;
+    if (changed) changed(value);
+    if (handler) handler(value);
 }
 
 void InputField::OnKeyTyped(KeyInput key) {
@@ -156,7 +166,7 @@ void InputField::OnKeyTyped(KeyInput key) {
             value_.erase(cut);
             blinkStart_ = GetWorld().RealTime();
             Refresh();
-            if (onValueChanged) onValueChanged(value_);
+            Changed();
             return;
         }
         case KeyInput::Enter:

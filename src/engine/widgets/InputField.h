@@ -14,12 +14,14 @@ class Text;
 
 // A text box over an Image. A tap gives it the keyboard; typed text appends, Backspace takes off
 // the last character, Enter ends the editing (or breaks the line, when multiline), and so does a
-// press anywhere else. The value shows in one Text and, while it is empty, a placeholder in
-// another: the fields `valueText` and `placeholderText`, or else the children named "Placeholder"
-// and the other Text child.
+// press anywhere else. `onValueChanged` names a handler that hears each change made by typing,
+// with the new text (`void NameTyped(const std::string& text)`). The value shows in one Text and,
+// while it is empty, a placeholder in another: the fields `valueText` and `placeholderText`, or
+// else the children named "Placeholder" and the other Text child.
 //
 //   <Image id="nameBox" size="800 140" radius="30" color="white">
-//     <InputField limit="12" content="standard" placeholder="Your name" onSubmit="NameDone"/>
+//     <InputField limit="12" content="standard" placeholder="Your name" onSubmit="NameDone"
+//                 onValueChanged="NameTyped"/>
 //     <Text name="Value" stretch="all" align="left"/>
 //     <Text name="Placeholder" stretch="all" align="left" color="grey"/>
 //   </Image>
@@ -47,6 +49,8 @@ public:
     void SetPlaceholder(std::string text);
     // Whenever the editing ends, and, after it, when Enter ended it; with the value.
     std::function<void(std::string)> onEndEdit, onSubmit;
+    // After each change by typing (not by SetValue), with the new value; before the template's
+    // handler.
     std::function<void(std::string)> onValueChanged;
 
     // What the value text shows: the value, or as many dots for a password.
@@ -63,6 +67,7 @@ public:
 
 private:
     void Append(std::string_view text);
+    void Changed();
     void Refresh();
     void PlaceCaret();
 
@@ -72,6 +77,7 @@ private:
     bool editing_ = false, caretShown_ = false;
     double blinkStart_ = 0;
     std::function<void()> endEditHandler_, submitHandler_;
+    std::function<void(const std::string&)> valueChangedHandler_;
 };
 
 }  // namespace wimbly

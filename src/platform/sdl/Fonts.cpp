@@ -9,10 +9,15 @@
 namespace wimbly::sdl {
 namespace {
 
-constexpr const char* kFileNames[Fonts::kFaceCount] = {"Quicksand-Bold.ttf", "wqy-microhei.ttc"};
+constexpr const char* kFileNames[Fonts::kFaceCount] = {
+    "Quicksand-Bold.ttf", "wqy-microhei.ttc", "Quicksand-Medium.ttf", "Quicksand-Regular.ttf",
+    "Quicksand-Light.ttf"};
 constexpr const char* kSystemPaths[Fonts::kFaceCount] = {
     "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
+    "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
+    "/usr/share/fonts/truetype/quicksand/Quicksand-Light.ttf"};
 
 // Layouts are small, but text that changes every frame (a clock) would pile them up.
 constexpr size_t kMaxLayouts = 4096;
@@ -80,16 +85,27 @@ Fonts::Metrics Fonts::MetricsOf(Face face) {
     return handles_[face].metrics;
 }
 
-const Fonts::Layout& Fonts::Lay(std::string_view text) {
-    const std::string key(text);
+Fonts::Face Fonts::FaceNamed(std::string_view name) {
+    if (name == "medium") return kMedium;
+    if (name == "regular") return kRegular;
+    if (name == "light") return kLight;
+    return kMain;
+}
+
+const Fonts::Layout& Fonts::Lay(std::string_view text, Face main) {
+    std::string key(text);
+    key += '\0';
+    key += static_cast<char>('0' + main);
     if (const auto found = layouts_.find(key); found != layouts_.end()) return found->second;
     if (layouts_.size() >= kMaxLayouts) layouts_.clear();
 
+    // A lighter weight that is not installed gives way to the main face.
+    if (main != kMain && !Open(main)) main = kMain;
     Layout layout;
     ForEachCodePoint(text, [&](char32_t code, size_t start, size_t length) {
         // A character neither face has stays with the main one, whose blank box shows it.
         const Face face =
-            code < 0x20 || Has(kMain, code) || !Has(kFallback, code) ? kMain : kFallback;
+            code < 0x20 || Has(main, code) || !Has(kFallback, code) ? main : kFallback;
         if (layout.runs.empty() || layout.runs.back().face != face)
             layout.runs.push_back({"", face});
         layout.runs.back().text.append(text.substr(start, length));

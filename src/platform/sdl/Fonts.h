@@ -11,12 +11,15 @@ struct SDL_Surface;
 
 namespace wimbly::sdl {
 
-// The game's font and the fallback for the characters it lacks (Chinese, mostly), measured at one
-// reference size so that widths are exactly proportional to the size.
+// The game's font in its weights and the fallback for the characters they lack (Chinese, mostly),
+// measured at one reference size so that widths are exactly proportional to the size.
 class Fonts {
 public:
     static constexpr float kReferenceSize = 100;
-    enum Face { kMain = 0, kFallback = 1, kFaceCount = 2 };
+    // kMain is the game's own face (bold); the lighter weights share its characters.
+    enum Face { kMain = 0, kFallback = 1, kMedium = 2, kRegular = 3, kLight = 4, kFaceCount = 5 };
+    // The face of a name of kFontNames; the main face for an empty or unknown name.
+    static Face FaceNamed(std::string_view name);
 
     // A stretch of text that one face draws; widths are at the reference size.
     struct Run {
@@ -39,7 +42,8 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    const Layout& Lay(std::string_view text);
+    // The text in `face`, with the fallback for what it lacks.
+    const Layout& Lay(std::string_view text, Face face = kMain);
     bool CanShow(std::string_view text);
     Metrics MetricsOf(Face face);
     // White text of one run at `pixels` em size, or null; the caller frees it.

@@ -733,12 +733,13 @@ struct SdlDisplay::State {
     void DrawWords(const DrawItem& item, const DrawItem::Words& words, const Affine& transform,
                    SDL_Color color) {
         if (words.text.empty() || words.size <= 0) return;
-        const Fonts::Layout& layout = fonts->Lay(words.text);
+        const Fonts::Face face = Fonts::FaceNamed(words.font);
+        const Fonts::Layout& layout = fonts->Lay(words.text, face);
         const float k = words.size / Fonts::kReferenceSize;
         const int pixels =
             std::clamp(static_cast<int>(std::lround(words.size * glm::length(transform.y))), 1,
                        kMaxTextPixels);
-        const Fonts::Metrics main = fonts->MetricsOf(Fonts::kMain);
+        const Fonts::Metrics main = fonts->MetricsOf(face);
         // The main face's line is centred on the rect; every face sits on the same baseline.
         const float baseline = item.rect.Centre().y - (main.ascent + main.descent) * k / 2;
         float x = item.rect.min.x;
@@ -916,9 +917,9 @@ void SdlDisplay::ReleaseUnused() {
     });
 }
 
-float SdlDisplay::TextWidth(std::string_view text, float size) {
+float SdlDisplay::TextWidth(std::string_view text, float size, std::string_view font) {
     if (!state_->ttf || text.empty()) return 0;
-    return state_->fonts->Lay(text).width * size / Fonts::kReferenceSize;
+    return state_->fonts->Lay(text, Fonts::FaceNamed(font)).width * size / Fonts::kReferenceSize;
 }
 
 bool SdlDisplay::CanShow(std::string_view text) {

@@ -37,7 +37,7 @@ public:
     std::shared_ptr<const Picture> DecodePicture(std::string_view bytes) override;
     void ReleaseUnused() override;
 
-    float TextWidth(std::string_view text, float size) override;
+    float TextWidth(std::string_view text, float size, std::string_view font = {}) override;
     bool CanShow(std::string_view text) override;
 
     void Present(const Frame& frame) override;

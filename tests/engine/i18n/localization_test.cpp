@@ -149,6 +149,33 @@ TEST(LocalizationFormat, FillsPlaceholdersAndLeavesTheRestAlone) {
     EXPECT_EQ(texts.ThousandSeparated(INT64_MIN), "-9,223,372,036,854,775,808");
 }
 
+TEST(LocalizationFormat, NumbersInTheStylesStagesShow) {
+    const Localization texts;
+    const struct {
+        FormatArg value;
+        const char* style;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {4.37, "F0", "4"},         {4.5, "F0", "5"},        {-0.2, "F0", "0"},
+        {4.37, "F1", "4.4"},       {4.0, "F2", "4.00"},     {2, "F2", "2.00"},
+        {7, "D2", "07"},           {37, "D2", "37"},        {123, "D2", "123"},
+        {-7, "D2", "-07"},         {7, "00", "07"},         {5.6, "00", "06"},
+        {123, "00", "123"},        {-3, "00", "-03"},       {0, "00", "00"},
+        {3.14159, "0.00", "3.14"}, {0.5, "00.0", "00.5"},   {7, "", "7"},
+        {2.5, "", "2.5"},          {7, "0x", std::nullopt}, {7, "0.", std::nullopt},
+        {7, "Q2", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(texts.FormatNumber(c.value, c.style), c.expected) << c.style;
+        // The same styles inside a pattern.
+        if (c.expected && *c.style) {
+            EXPECT_EQ(texts.Format(std::string("<{0:") + c.style + "}>", c.value),
+                      "<" + *c.expected + ">")
+                << c.style;
+        }
+    }
+}
+
 TEST(LocalizationFormat, CurrentIsTheInstalledInstance) {
     Localization mine;
     Localization::SetCurrent(&mine);
