@@ -431,7 +431,7 @@ Vec3 DesktopDevice::Acceleration() const {
                        float(-std::cos(roll) * std::sin(pitch)));
     }
     if (now >= shakeStart_ && (shakeHeld_ || now < shakeEnd_)) {
-        gravity += device_rules::ShakeAcceleration(now - shakeStart_);
+        gravity = device_rules::Shaken(gravity, now - shakeStart_, device_rules::kShakeG);
     }
     return gravity;
 }
