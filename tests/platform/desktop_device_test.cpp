@@ -246,6 +246,46 @@ TEST_F(DesktopDeviceTest, SpaceShakesAtAboutThreeGForHalfASecond) {
     EXPECT_FALSE(device_.CurrentStandIns().isTilted);
 }
 
+TEST_F(DesktopDeviceTest, ArrowsTiltAndSpaceShakesWhileTheMouseIsHeld) {
+    EXPECT_EQ(Feed({LeftDown(100, 100)}), (std::vector<std::string>{"down 0 200,1720"}));
+    struct Case {
+        SDL_Keycode key;
+        double seconds;
+        Vec3 gravity;
+    };
+    const Case cases[] = {
+        {SDLK_LEFT, 1, {-1, 0, 0}},
+        {SDLK_RIGHT, 1, {1, 0, 0}},
+        {SDLK_DOWN, 1, {0, 0, 1}},  // face down
+        {SDLK_UP, 2, {0, 1, 0}},    // upside down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        Feed({Key(true, c.key), Motion(110, 100)});
+        RunFor(c.seconds);
+        EXPECT_NEAR(glm::distance(device_.Acceleration(), c.gravity), 0, 0.02);
+        Feed({Key(false, c.key), Motion(100, 100)});
+        RunFor(2);
+        EXPECT_EQ(device_.Acceleration(), Vec3(0, -1, 0));
+    }
+
+    // Space held for two seconds shakes at 3 g for all of them, and stops when let go.
+    Feed({Key(true, SDLK_SPACE)});
+    const double start = now_;
+    for (int frame = 0; now_ < start + 2; ++frame) {
+        if (frame % 3 == 0) device_.Feed(Key(true, SDLK_SPACE, true));
+        EXPECT_EQ(glm::length(device_.Acceleration()), 3.f) << now_ - start;
+        EXPECT_TRUE(device_.CurrentStandIns().isTilted);
+        RunFor(1.0 / 60);
+    }
+    Feed({Key(false, SDLK_SPACE)});
+    RunFor(1.0 / 60);
+    EXPECT_EQ(device_.Acceleration(), Vec3(0, -1, 0));
+    EXPECT_FALSE(device_.CurrentStandIns().isTilted);
+    // The finger stayed down through all of it.
+    EXPECT_EQ(Feed({LeftUp(100, 100)}), (std::vector<std::string>{"up 0 200,1720"}));
+}
+
 TEST_F(DesktopDeviceTest, TypingTakesTheKeysButNotEsc) {
     device_.SetTyping(true);
     EXPECT_EQ(
