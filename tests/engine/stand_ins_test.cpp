@@ -52,10 +52,14 @@ TEST_F(StandInTest, TheReadingShowsBesideThePhoneWhileItIsTurned) {
         EXPECT_TRUE(Shown("Tilt Reading")) << expected;
         EXPECT_EQ(Reading(), expected);
     }
-    // It sits beside the glyph, not on it.
+    // It sits just above the glyph, clear of it and of the controls hint.
     const Object& phone = *world.Find("Tilt Phone");
     const Object& reading = *world.Find("Tilt Reading");
-    EXPECT_LT(reading.AnchoredPosition().x, phone.AnchoredPosition().x - phone.SizeDelta().x / 2);
+    const Object& hint = *world.Find("Controls Hint");
+    const float phoneTop = phone.AnchoredPosition().y + phone.SizeDelta().y / 2;
+    EXPECT_GT(reading.AnchoredPosition().y, phoneTop);
+    EXPECT_LT(reading.AnchoredPosition().y, phoneTop + 60);
+    EXPECT_GT(reading.AnchoredPosition().y, hint.AnchoredPosition().y + hint.SizeDelta().y / 2);
 
     // At rest nothing shows.
     device.SetAcceleration({0, -1, 0});

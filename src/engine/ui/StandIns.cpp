@@ -52,12 +52,13 @@ StandInOverlay& StandInOverlay::Create(World& world) {
     overlay.phone_ = &phone;
     overlay.screen_ = &screen;
 
-    // Beside the phone, the reading itself: a stage asks for a turn past a number, and the
-    // glyph alone cannot tell 0.4 from 0.6.
+    // Just above the phone, the reading itself: a stage asks for a turn past a number, and the
+    // glyph alone cannot tell 0.4 from 0.6. It keeps clear of the controls hint, which has the
+    // middle of the bottom edge.
     Object& reading = world.Create("Tilt Reading", &root);
     reading.SetAnchors({1, 0}, {1, 0});
-    reading.SetPivot({1, 0.5f});
-    reading.SetAnchoredPosition({-145, 130});
+    reading.SetPivot({1, 0});
+    reading.SetAnchoredPosition({-30, 210});
     reading.SetSizeDelta({540, 84});
     auto& plate = reading.Add<Image>();
     plate.SetColor(palette::ink.WithAlpha(0.75f));
