@@ -89,7 +89,8 @@ void Input::FingerDown(int finger, Vec2 position) {
 
 void Input::FingerMoved(int finger, Vec2 position) {
     for (auto& touch : touches_) {
-        if (touch.fingerId != finger) continue;
+        // A move to where the finger already is leaves it stationary.
+        if (touch.fingerId != finger || touch.position == position) continue;
         touch.deltaPosition += position - touch.position;
         touch.position = position;
         if (touch.phase == Touch::Phase::Stationary) touch.phase = Touch::Phase::Moved;

@@ -331,6 +331,7 @@ TEST_F(TwoFingerTest, PolledTouchesShowEveryFingerThroughBlockersEachFrame) {
     EXPECT_EQ(input.GetTouch(1).deltaPosition, Vec2(25, -5));
     EXPECT_EQ(input.FindTouch(4)->position, atRight + Vec2(25, -5));
 
+    t.device.Move(4, atRight + Vec2(25, -5));  // no movement
     t.Frames(1);
     EXPECT_EQ(input.GetTouch(1).phase, Phase::Stationary);
     EXPECT_EQ(input.GetTouch(1).deltaPosition, Vec2(0));
