@@ -260,9 +260,7 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
         case Verb::Tap: ok = r.Target(); break;
         case Verb::Drag: ok = r.Target() && r.Keyword("to") && r.Target() && r.Seconds(true); break;
         case Verb::Wait: ok = r.Seconds(false); break;
-        case Verb::Shake:
-            ok = r.Seconds(false) && r.Strength(command.g);
-            break;
+        case Verb::Shake: ok = r.Seconds(false) && r.Strength(command.g); break;
         case Verb::Press:
             ok = r.Integer(command.finger, 0, kMaxFinger, "finger") && r.Target();
             break;
