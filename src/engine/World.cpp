@@ -155,8 +155,12 @@ void World::ForEachComponent(const std::function<void(Component&)>& call, bool i
 void World::HandleInput() {
     input_.BeginFrame();
     input_.SetAcceleration(platform_.device.Acceleration());
+    for (const auto& [finger, position] : input_.TakeEnded()) pointers_->Up(finger, position, true);
     for (auto& event : platform_.device.PollInput()) {
         if (auto* touch = std::get_if<TouchInput>(&event)) {
+            if (!input_.Admit(*touch)) continue;
+            // A finger is never off the screen, whatever a mouse beside the window does.
+            touch->position = glm::clamp(touch->position, kScreenRect.min, kScreenRect.max);
             switch (touch->kind) {
                 case TouchInput::Kind::Down:
                     input_.FingerDown(touch->finger, touch->position);

@@ -43,10 +43,21 @@ public:
         BaseStage::Bind(b);
         b.Handler("Right", &ProbeStage::Right);
         b.Handler("Wrong", &ProbeStage::Wrong);
+        b.Handler("HeldDown", &ProbeStage::HeldDown);
+        b.Handler("HeldDrag", &ProbeStage::HeldDrag);
+        b.Handler("HeldUp", &ProbeStage::HeldUp);
     }
     void Right() { AnswerRight(); }
     void Wrong(PointerEvent& data) { AnswerWrong(data); }
+    // A press that is wrong, and the drags and release of the same finger that follow it.
+    void HeldDown(PointerEvent& data) {
+        ++downs;
+        AnswerWrong(data);
+    }
+    void HeldDrag() { ++drags; }
+    void HeldUp() { ++ups; }
     int prepared = 0, started = 0, explained = 0, resumed = 0;
+    int downs = 0, drags = 0, ups = 0;
 };
 [[maybe_unused]] const bool registered = ComponentTypes::Add<ProbeStage>("ProbeStage");
 
@@ -54,6 +65,8 @@ constexpr const char* kProbeStage = R"(<Object name="StageT01">
   <ProbeStage/>
   <Object id="m_view" stretch="all" active="false">
     <Text term="Stage_ClueText" fontSize="96" color="ink" pos="0 700" size="1000 200"/>
+    <Image name="Held Item" pos="-300 -300" size="300" onDown="HeldDown" onDrag="HeldDrag"
+           onUp="HeldUp"/>
   </Object>
 </Object>)";
 
@@ -301,6 +314,38 @@ TEST_F(PlayScreenTest, AWrongAnswerMarksShakesAndRunsTheStagesCallbackOnce) {
     Stage()->Right();
     Seconds(0.5);
     EXPECT_TRUE(Shown(screen->DisableTouchPanel));
+}
+
+TEST_F(PlayScreenTest, TheWrongAnswerBlockerLetsThePressedItemHaveItsDragsAndRelease) {
+    PrepareAt(3, 3);
+    screen->Play();
+    Frames(2);
+    ProbeStage* stage = Stage();
+    ASSERT_TRUE(stage);
+    Object* item = stage->GetObject().FindDeep("Held Item");
+    ASSERT_TRUE(item);
+    const Vec2 at =
+        testing::TestWorld::Screen(Vec2(item->WorldPosition()) * Canvas::kUnitsPerWorldUnit);
+    device.Press(0, at);
+    Frames(1);
+    ASSERT_EQ(stage->downs, 1);
+    ASSERT_TRUE(Shown(screen->DisableTouchPanel));
+    device.Move(0, at + Vec2(30, 0));
+    Frames(1);
+    device.Move(0, at + Vec2(60, 10));
+    Frames(1);
+    device.Release(0, at + Vec2(60, 10));
+    Frames(1);
+    EXPECT_TRUE(Shown(screen->DisableTouchPanel));
+    EXPECT_EQ(stage->drags, 2);
+    EXPECT_EQ(stage->ups, 1);
+    // A fresh press meanwhile lands on the blocker.
+    device.Press(1, at);
+    device.Release(1, at);
+    Frames(1);
+    EXPECT_EQ(stage->downs, 1);
+    Seconds(0.3);
+    EXPECT_FALSE(Shown(screen->DisableTouchPanel));
 }
 
 TEST_F(PlayScreenTest, StickersShowOnTheNewestStageForItemsNotYetUsed) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "platform/device_test_util.h"
@@ -148,10 +149,9 @@ TEST_F(DesktopDeviceTest, MouseAndKeysActAsFingersAndKeys) {
           RightUp(200, 100)},
          {"down 1 200,1720", "move 1 400,1720"}},
         {"Ctrl and drag give two fingers mirrored about the press point",
-         {Key(true, SDLK_LCTRL), LeftDown(200, 200), Motion(230, 200), Motion(260, 240),
-          LeftUp(260, 240), Key(false, SDLK_LCTRL)},
-         {"down 0 460,1520", "down 1 340,1520", "move 0 520,1440", "move 1 280,1600",
-          "up 0 520,1440", "up 1 280,1600"}},
+         {Key(true, SDLK_LCTRL), LeftDown(200, 200), Motion(230, 200), LeftUp(230, 200),
+          Key(false, SDLK_LCTRL)},
+         {"down 0 460,1520", "down 1 340,1520", "up 0 460,1520", "up 1 340,1520"}},
         {"a Ctrl click without a drag puts no fingers together",
          {Key(true, SDLK_RCTRL), LeftDown(200, 200), LeftUp(200, 200)},
          {}},
@@ -186,6 +186,90 @@ TEST_F(DesktopDeviceTest, MouseAndKeysActAsFingersAndKeys) {
         for (const SDL_Event& event : c.steps) device.Feed(event);
         EXPECT_EQ(Describe(device.PollInput()), c.expected) << c.name;
         EXPECT_TRUE(device.PollInput().empty()) << c.name;
+    }
+}
+
+TEST_F(DesktopDeviceTest, TheCtrlPairFollowsTheMouseInEvenWholeStepsAndLiftsWhereItIs) {
+    // The first frame puts the pair down and takes its first step, a third of the way to the
+    // mouse at (520, 1440): 20 and 26 pixels.
+    EXPECT_EQ(Feed({Key(true, SDLK_LCTRL), LeftDown(200, 200), Motion(230, 200), Motion(260, 240)}),
+              (std::vector<std::string>{"down 0 460,1520", "down 1 340,1520", "move 0 480,1494",
+                                        "move 1 320,1546"}));
+    std::vector<std::string> moves;
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const std::string& event : Feed({})) moves.push_back(event);
+    }
+    // Then two moves a frame, mirrored, easing in on the mouse.
+    ASSERT_GE(moves.size(), 6u);
+    EXPECT_EQ(moves[0], "move 0 493,1476");
+    EXPECT_EQ(moves[1], "move 1 307,1564");
+    EXPECT_EQ(moves[moves.size() - 2], "move 0 520,1440");
+    EXPECT_EQ(moves.back(), "move 1 280,1600");
+    EXPECT_EQ(Feed({LeftUp(300, 300)}),
+              (std::vector<std::string>{"up 0 520,1440", "up 1 280,1600"}));
+}
+
+// A pinch as stage 073 reads it: each frame with two fingers, the change d of their gap; a frame
+// whose d is below the last one's is skipped. What the stage may act on is the sum of the d's of
+// the frames it does not skip.
+TEST(DesktopPinchTest, ASlowPinchComesInEvenWholeStepsAsAFastOneDoes) {
+    struct Case {
+        const char* what;
+        float scale;        // screen pixels a window pixel
+        int pixelsPerMove;  // window pixels the mouse moves at a time
+        int framesPerMove;  // frames between the moves
+    };
+    const Case cases[] = {
+        {"slow, in a window of 1.92 screen pixels a pixel", 1.92f, 1, 3},
+        {"slow, in a window of whole pixels", 1, 1, 4},
+        {"slow, in a small window", 3, 1, 2},
+        {"every frame, in a window of 1.92 screen pixels a pixel", 1.92f, 1, 1},
+        {"fast", 1.92f, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A letterboxed window, its picture starting off a whole pixel.
+        auto toScreen = [&c](Vec2 window) {
+            return Vec2(window.x * c.scale - 13.37f, kScreenSize.y - window.y * c.scale + 7.7f);
+        };
+        DesktopDevice device({.toScreen = toScreen, .now = [] { return 0.0; }});
+        const int y = int(500 / c.scale);
+        int x = int(300 / c.scale);
+        device.Feed(Key(true, SDLK_LCTRL));
+        device.Feed(LeftDown(int(540 / c.scale), y));
+        device.Feed(Motion(x, y));
+        std::map<int, Vec2> at;
+        float last = 0, acted = 0, total = 0;
+        int frames = 0;
+        auto frame = [&] {
+            std::map<int, Vec2> before = at;
+            for (const auto& event : device.PollInput()) {
+                if (const auto* touch = std::get_if<TouchInput>(&event))
+                    at[touch->finger] = touch->position;
+            }
+            if (at.size() != 2 || before.size() != 2) return;
+            ++frames;
+            for (const int finger : {0, 1}) {
+                const Vec2 moved = at[finger] - before[finger];
+                EXPECT_EQ(moved, glm::round(moved));
+                EXPECT_EQ(moved, -(at[1 - finger] - before[1 - finger]));
+            }
+            const float d = glm::distance(at[0], at[1]) - glm::distance(before[0], before[1]);
+            total += d;
+            if (d >= last) acted += d;
+            last = d;
+        };
+        // The mouse moves towards the press point, and then rests there a while.
+        while (x < int(500 / c.scale)) {
+            x += c.pixelsPerMove;
+            device.Feed(Motion(x, y));
+            for (int i = 0; i < c.framesPerMove; ++i) frame();
+        }
+        for (int i = 0; i < 60; ++i) frame();
+        EXPECT_NEAR(total, -400, 8);
+        // Most of the pinch reaches the stage, however slowly it is made (without the even
+        // steps, none of a slow one would).
+        EXPECT_LE(acted, total * 0.6f) << "of " << total << " over " << frames << " frames";
     }
 }
 
@@ -248,6 +332,46 @@ TEST_F(DesktopDeviceTest, SpaceShakesAtAboutThreeGForHalfASecond) {
     now_ = 0.55;
     EXPECT_EQ(device_.Acceleration(), Vec3(0, -1, 0));
     EXPECT_FALSE(device_.CurrentStandIns().isTilted);
+}
+
+TEST_F(DesktopDeviceTest, ArrowsTiltAndSpaceShakesWhileTheMouseIsHeld) {
+    EXPECT_EQ(Feed({LeftDown(100, 100)}), (std::vector<std::string>{"down 0 200,1720"}));
+    struct Case {
+        SDL_Keycode key;
+        double seconds;
+        Vec3 gravity;
+    };
+    const Case cases[] = {
+        {SDLK_LEFT, 1, {-1, 0, 0}},
+        {SDLK_RIGHT, 1, {1, 0, 0}},
+        {SDLK_DOWN, 1, {0, 0, 1}},  // face down
+        {SDLK_UP, 2, {0, 1, 0}},    // upside down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        Feed({Key(true, c.key), Motion(110, 100)});
+        RunFor(c.seconds);
+        EXPECT_NEAR(glm::distance(device_.Acceleration(), c.gravity), 0, 0.02);
+        Feed({Key(false, c.key), Motion(100, 100)});
+        RunFor(2);
+        EXPECT_EQ(device_.Acceleration(), Vec3(0, -1, 0));
+    }
+
+    // Space held for two seconds shakes at 3 g for all of them, and stops when let go.
+    Feed({Key(true, SDLK_SPACE)});
+    const double start = now_;
+    for (int frame = 0; now_ < start + 2; ++frame) {
+        if (frame % 3 == 0) device_.Feed(Key(true, SDLK_SPACE, true));
+        EXPECT_EQ(glm::length(device_.Acceleration()), 3.f) << now_ - start;
+        EXPECT_TRUE(device_.CurrentStandIns().isTilted);
+        RunFor(1.0 / 60);
+    }
+    Feed({Key(false, SDLK_SPACE)});
+    RunFor(1.0 / 60);
+    EXPECT_EQ(device_.Acceleration(), Vec3(0, -1, 0));
+    EXPECT_FALSE(device_.CurrentStandIns().isTilted);
+    // The finger stayed down through all of it.
+    EXPECT_EQ(Feed({LeftUp(100, 100)}), (std::vector<std::string>{"up 0 200,1720"}));
 }
 
 TEST_F(DesktopDeviceTest, TypingTakesTheKeysButNotEsc) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,6 +31,7 @@ public:
     Ref<Object> m_late;
     int taps = 0, backs = 0;
     float strongestShake = 0;
+    std::vector<Vec3> readings;  // the accelerometer, one a frame
     std::string typed;
 
     void Bind(Binder& b) override {
@@ -49,6 +51,7 @@ public:
         const Input& input = GetWorld().GetInput();
         if (input.BackPressed()) ++backs;
         strongestShake = std::max(strongestShake, std::abs(input.Acceleration().x));
+        readings.push_back(input.Acceleration());
     }
     void Count() { m_count->SetText(std::to_string(++taps)); }
     void Pressed(Object& object) { m_last->SetText(object.Name()); }
@@ -253,6 +256,9 @@ TEST_F(PlayTest, AFailureNamesTheLineAndWhy) {
         {"type \"open", "play.play:1: a string is not closed with \""},
         {"press 12 0 0", "play.play:1: press: '12' is no finger (0 to 9)"},
         {"shot out.jpg", "play.play:1: shot: the FILE must end in .png"},
+        {"shake 1 0.5",
+         "play.play:1: shake: '0.5' is no strength in g (1 to 8) (usage: shake SECONDS [G])"},
+        {"shake 1 2 3", "play.play:1: shake: unexpected '3'"},
         {"wait 0.1\ntap \"Covered\"",
          "play.play:2: tap \"Covered\": covered by \"Blocker\" (Test/Blocker)"},
         {"tap \"Hidden Thing\"", "play.play:1: tap \"Hidden Thing\": hidden"},
@@ -276,6 +282,36 @@ TEST_F(PlayTest, AFailureNamesTheLineAndWhy) {
         auto player = Make();
         const std::string error = Play(*player, script);
         EXPECT_NE(error.find(expected), std::string::npos) << script << "\n-> " << error;
+    }
+}
+
+TEST_F(PlayTest, ShakesAtTheStrengthAskedAndThenHoldsTheTiltAgain) {
+    const std::pair<const char*, float> strengths[] = {
+        {"1.3", 1.3f}, {"2", 2}, {"2.5", 2.5f}, {"3", 3}, {"", 3}};
+    for (const Vec3 held : {Vec3(0, -1, 0), Vec3(0.3f, 0.2f, -0.9f)}) {
+        for (const auto& [written, g] : strengths) {
+            SCOPED_TRACE(
+                fmt::format("shake at '{}' held at {},{},{}", written, held.x, held.y, held.z));
+            auto player = Make();
+            const std::string script = fmt::format("tilt {} {} {}\nwait 0.1\nshake 0.5 {}\nwait 1",
+                                                   held.x, held.y, held.z, written);
+            ASSERT_EQ(Play(*player, script), "");
+            // Every frame of the shake reads the strength exactly, as a threshold compares it,
+            // swinging to both sides; every frame before and after reads the tilt held.
+            int shaken = 0, left = 0;
+            for (const Vec3 reading : Scene(*player).readings) {
+                if (reading == held || reading == Vec3(0, -1, 0)) continue;
+                ++shaken;
+                EXPECT_EQ(glm::length(reading), g);
+                EXPECT_EQ(Vec2(reading.y, reading.z), Vec2(held.y, held.z));
+                left += reading.x < 0;
+            }
+            EXPECT_EQ(shaken, 30);
+            EXPECT_GE(left, 10);
+            EXPECT_LE(left, 20);
+            EXPECT_EQ(Scene(*player).readings.back(), held);
+            EXPECT_LE(glm::length(held), 1);
+        }
     }
 }
 

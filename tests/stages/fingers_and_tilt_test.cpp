@@ -136,10 +136,11 @@ TEST_F(StagePlay, Stage002CountsShakingOnlyOnceTheBottleHasBeenUpsideDown) {
     Start("002");
     ASSERT_EQ(Play("shake 2\nwait 0.5"), "");
     EXPECT_EQ(Answer(), std::nullopt);
-    // Upside down for a moment; the strong frames of each short shake add up over 0.5 s.
-    ASSERT_EQ(Play("tilt 0 1 0\nwait 0.1\ntilt 0 -1 0\nshake 0.5\nwait 1"), "");
+    // Upside down for a moment; the strong frames of each short shake add up over 0.5 s, and a
+    // shake at exactly the threshold of 2 g adds nothing.
+    ASSERT_EQ(Play("tilt 0 1 0\nwait 0.1\ntilt 0 -1 0\nshake 0.3\nshake 1 2\nwait 1"), "");
     EXPECT_EQ(Answer(), std::nullopt);
-    ASSERT_EQ(Play("shake 0.5\nexpect right"), "");
+    ASSERT_EQ(Play("shake 0.3\nexpect right"), "");
 }
 
 TEST_F(StagePlay, Stage078PoursOnlyWhatIsInTheBox) {

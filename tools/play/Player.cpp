@@ -416,10 +416,14 @@ bool Player::Execute(const Command& c, std::string* reason) {
             return true;
         }
         case Verb::Tilt: device_->SetAcceleration(c.vector); return true;
-        case Verb::Shake:
-            device_->Shake(*c.seconds);
-            Step(FramesOf(*c.seconds));
+        case Verb::Shake: {
+            // Each frame reads the device at its end: the shake covers exactly the frames it
+            // steps, and the half frame over keeps the next one out whatever the rounding.
+            const int frames = FramesOf(*c.seconds);
+            device_->Shake((frames + 0.5) * World::kFrameSeconds, c.g);
+            Step(frames);
             return true;
+        }
         case Verb::Type: device_->Type(c.text); return true;
         case Verb::Back: device_->Back(); return true;
         case Verb::Pause:

@@ -92,7 +92,7 @@ const char* Usage(Verb verb) {
         case Verb::Move: return "move N TARGET [SECONDS]";
         case Verb::Release: return "release N";
         case Verb::Tilt: return "tilt X Y Z";
-        case Verb::Shake: return "shake SECONDS";
+        case Verb::Shake: return "shake SECONDS [G]";
         case Verb::Type: return "type \"text\"";
         case Verb::Back: return "back";
         case Verb::Alert: return "alert 0|1";
@@ -158,6 +158,17 @@ public:
         if (at_ >= tokens_.size()) return Fail(fmt::format("{} is missing", what));
         const auto value = Number(tokens_[at_]);
         if (!value) return Fail(fmt::format("'{}' is no number", tokens_[at_].text));
+        out = float(*value);
+        ++at_;
+        return true;
+    }
+
+    // An optional strength in g, as a phone can be shaken: 1 (no more than at rest) to 8.
+    bool Strength(float& out) {
+        if (at_ >= tokens_.size()) return true;
+        const auto value = Number(tokens_[at_]);
+        if (!value || *value < 1 || *value > 8)
+            return Fail(fmt::format("'{}' is no strength in g (1 to 8)", tokens_[at_].text));
         out = float(*value);
         ++at_;
         return true;
@@ -248,8 +259,8 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
     switch (*verb) {
         case Verb::Tap: ok = r.Target(); break;
         case Verb::Drag: ok = r.Target() && r.Keyword("to") && r.Target() && r.Seconds(true); break;
-        case Verb::Wait:
-        case Verb::Shake: ok = r.Seconds(false); break;
+        case Verb::Wait: ok = r.Seconds(false); break;
+        case Verb::Shake: ok = r.Seconds(false) && r.Strength(command.g); break;
         case Verb::Press:
             ok = r.Integer(command.finger, 0, kMaxFinger, "finger") && r.Target();
             break;

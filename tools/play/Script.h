@@ -54,6 +54,7 @@ struct Command {
     std::optional<double> seconds;  // wait, shake, and the optional length of drag and move
     int finger = 0;                 // press, move, release; the button of alert
     Vec3 vector{0};                 // tilt
+    float g = 3;                    // shake: its strength, the magnitude of the reading in g
     std::string text, value;        // type, shot, expect text's value; expect record's field, value
 };
 

@@ -7,6 +7,11 @@
 
 namespace wimbly {
 
+std::shared_ptr<PointerEvent> PointerEvent::Keep() {
+    if (auto shared = weak_from_this().lock()) return shared;
+    return std::make_shared<PointerEvent>(*this);
+}
+
 Object* PointerSystem::Raycast(Vec2 screen) {
     const DrawList list = Collect(world_, false, true);
     for (auto it = list.targets.rbegin(); it != list.targets.rend(); ++it) {
@@ -32,12 +37,12 @@ Object* PointerSystem::HandlerFor(Object* hit, unsigned kinds) {
 
 const PointerEvent* PointerSystem::Find(int finger) const {
     auto it = pointers_.find(finger);
-    return it == pointers_.end() ? nullptr : &it->second;
+    return it == pointers_.end() ? nullptr : it->second.get();
 }
 
 const PointerEvent* PointerSystem::FindPressing(const Object& mouseTarget) const {
     for (const auto& [finger, event] : pointers_) {
-        if (event.mouseTarget == &mouseTarget) return &event;
+        if (event->mouseTarget == &mouseTarget) return event.get();
     }
     return nullptr;
 }
@@ -55,8 +60,10 @@ void PointerSystem::Send(Object* target, PointerKind kind, PointerEvent& event) 
 
 void PointerSystem::Down(int finger, Vec2 position) {
     if (pointers_.count(finger)) Up(finger, position, true);
-    PointerEvent& event = pointers_[finger];
-    event = PointerEvent{};
+    // A new press is a new event: one kept from the finger's last press stays as it ended.
+    auto shared = std::make_shared<PointerEvent>();
+    pointers_[finger] = shared;
+    PointerEvent& event = *shared;
     event.pointerId = finger;
     event.position = event.pressPosition = event.lastDragPosition = position;
     Object* hit = Raycast(position);
@@ -87,20 +94,23 @@ void PointerSystem::Down(int finger, Vec2 position) {
 
 void PointerSystem::Move(int finger, Vec2 position) {
     auto it = pointers_.find(finger);
-    if (it == pointers_.end()) return;
-    it->second.position = position;
-    it->second.moved = true;
+    if (it == pointers_.end() || it->second->position == position) return;
+    it->second->position = position;
+    it->second->moved = true;
 }
 
 void PointerSystem::EndInput() {
-    for (auto& [finger, event] : pointers_) {
-        if (event.mouseTarget) {
-            Object* body = event.mouseTarget.Get();
+    // A handler may press, lift or cancel fingers; the events held here stay whole meanwhile.
+    std::vector<std::shared_ptr<PointerEvent>> events;
+    for (const auto& [finger, event] : pointers_) events.push_back(event);
+    for (const auto& event : events) {
+        if (event->mouseTarget) {
+            Object* body = event->mouseTarget.Get();
             for (const auto& component : body->ComponentHandles()) {
                 if (component && component->IsActiveAndEnabled()) component->OnMouseDrag();
             }
         }
-        if (event.moved) DeliverDrag(event);
+        if (event->moved) DeliverDrag(*event);
     }
 }
 
@@ -134,7 +144,9 @@ void PointerSystem::DeliverDrag(PointerEvent& event) {
 void PointerSystem::Up(int finger, Vec2 position, bool cancelled) {
     auto it = pointers_.find(finger);
     if (it == pointers_.end()) return;
-    PointerEvent& event = it->second;
+    // Held while the handlers run, whatever they do to the fingers.
+    const std::shared_ptr<PointerEvent> shared = it->second;
+    PointerEvent& event = *shared;
     if (event.position != position) {
         event.position = position;
         event.moved = true;
@@ -156,7 +168,9 @@ void PointerSystem::Up(int finger, Vec2 position, bool cancelled) {
             if (component && component->IsActiveAndEnabled()) component->OnMouseUp();
         }
     }
-    pointers_.erase(finger);
+    // A handler may have pressed the finger anew meanwhile; that press stays.
+    if (auto now = pointers_.find(finger); now != pointers_.end() && now->second == shared)
+        pointers_.erase(now);
 }
 
 void PointerSystem::Key(KeyInput key) {
@@ -171,11 +185,11 @@ void PointerSystem::Wheel(Vec2 position, float turns) {
     Object* hit = Raycast(position);
     Object* target = HandlerFor(hit, kScroll);
     if (!target) return;
-    PointerEvent event;
-    event.position = event.pressPosition = position;
-    event.hovered = event.pressHit = hit;
-    event.scroll = turns;
-    Send(target, kScroll, event);
+    auto event = std::make_shared<PointerEvent>();
+    event->position = event->pressPosition = position;
+    event->hovered = event->pressHit = hit;
+    event->scroll = turns;
+    Send(target, kScroll, *event);
 }
 
 void PointerSystem::SetFocus(TextTarget* target, Ref<Component> owner) {

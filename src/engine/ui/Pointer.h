@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "base/Math.h"
@@ -13,8 +14,11 @@ namespace wimbly {
 class Object;
 class World;
 
-// The live state of one finger (the mouse is finger 0), handed to every handler it reaches.
-struct PointerEvent {
+// The live state of one finger (the mouse is finger 0), handed to every handler it reaches. One
+// press makes one event: its down, drags and up reach the handlers as the same object, which goes
+// on showing the finger while it is down. The pointer system routes by finger, never by
+// `pointerId`, which is the finger's number at the press and free for a handler to overwrite.
+struct PointerEvent : std::enable_shared_from_this<PointerEvent> {
     int pointerId = 0;
     Vec2 position{0}, pressPosition{0};
     Vec2 delta{0};         // movement since the last drag event, screen pixels
@@ -26,6 +30,11 @@ struct PointerEvent {
     Ref<Object> mouseTarget;  // a collider pressed where no interface lay
     Vec2 lastDragPosition{0};
     float scroll = 0;  // wheel turns, positive away from the user
+
+    // Shares the event, so that a handler may hold on to it across waits and past its release,
+    // reading where the finger is now and telling fingers apart by identity. An event made for
+    // a single call (a button's click) has no owner, and is copied.
+    std::shared_ptr<PointerEvent> Keep();
 };
 
 // Something that takes typed text while it has the focus.
@@ -74,7 +83,8 @@ private:
     void Send(Object* target, PointerKind kind, PointerEvent& event);
 
     World& world_;
-    std::map<int, PointerEvent> pointers_;
+    // Shared, so that an event a stage keeps outlives its release.
+    std::map<int, std::shared_ptr<PointerEvent>> pointers_;
     TextTarget* focus_ = nullptr;
     Ref<Component> focusOwner_;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/StandIns.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/App.h"
@@ -15,6 +17,15 @@ namespace {
 constexpr int kOverlayOrder = 32000;
 constexpr float kMarkerSize = 90;
 }  // namespace
+
+std::string StandInOverlay::ReadingText(Vec3 g) {
+    // Tenths, as a stage's thresholds are written; a reading just below zero shows as 0.0.
+    auto tenths = [](float value) {
+        const float rounded = std::round(value * 10) / 10;
+        return rounded == 0 ? 0.f : rounded;
+    };
+    return fmt::format("x {:.1f} y {:.1f} z {:.1f}", tenths(g.x), tenths(g.y), tenths(g.z));
+}
 
 StandInOverlay& StandInOverlay::Create(World& world) {
     Object& root = world.Create("Stand-ins");
@@ -40,6 +51,31 @@ StandInOverlay& StandInOverlay::Create(World& world) {
     phone.SetActive(false);
     overlay.phone_ = &phone;
     overlay.screen_ = &screen;
+
+    // Just above the phone, the reading itself: a stage asks for a turn past a number, and the
+    // glyph alone cannot tell 0.4 from 0.6. It keeps clear of the controls hint, which has the
+    // middle of the bottom edge.
+    Object& reading = world.Create("Tilt Reading", &root);
+    reading.SetAnchors({1, 0}, {1, 0});
+    reading.SetPivot({1, 0});
+    reading.SetAnchoredPosition({-30, 210});
+    reading.SetSizeDelta({540, 84});
+    auto& plate = reading.Add<Image>();
+    plate.SetColor(palette::ink.WithAlpha(0.75f));
+    plate.SetCornerRadius(42);
+    plate.SetRaycastTarget(false);
+    Object& figures = world.Create("Tilt Reading Text", &reading);
+    figures.SetAnchors(Vec2(0), Vec2(1));
+    figures.SetSizeDelta({-40, 0});
+    auto& line = figures.Add<Text>();
+    line.SetFontSize(48);
+    line.SetWrap(false);
+    line.SetFit(true, 36);
+    line.SetColor(palette::paper);
+    line.SetRaycastTarget(false);
+    reading.SetActive(false);
+    overlay.reading_ = &reading;
+    overlay.readingText_ = &line;
 
     // The first start of a machine without a touch screen points to the controls card.
     Object& hint = world.Create("Controls Hint", &root);
@@ -83,6 +119,7 @@ void StandInOverlay::Update() {
     const StandIns standIns = world.GetPlatform().device.CurrentStandIns();
     if (!standIns.inUse) {
         if (phone_) phone_->SetActive(false);
+        if (reading_) reading_->SetActive(false);
         for (auto& marker : markers_) {
             if (marker) marker->SetActive(false);
         }
@@ -119,8 +156,15 @@ void StandInOverlay::Update() {
     if (!phone) return;
     const bool shown = standIns.isTilted || standIns.isVibrating;
     phone->SetActive(shown);
-    if (!shown) return;
     const Vec3 g = world.GetInput().Acceleration();
+    if (Object* reading = reading_.Get()) {
+        reading->SetActive(standIns.isTilted);
+        if (Text* text = readingText_.Get(); text && standIns.isTilted) {
+            const std::string line = ReadingText(g);
+            if (text->GetText() != line) text->SetText(line);
+        }
+    }
+    if (!shown) return;
     float degrees = 0;
     if (std::abs(g.x) + std::abs(g.y) > 0.05f) degrees = glm::degrees(std::atan2(g.x, -g.y));
     const float buzz = standIns.isVibrating ? 6.f * std::sin(float(world.RealTime()) * 90.f) : 0.f;

@@ -178,9 +178,12 @@ void DesktopDevice::OnMouseButton(const SDL_Event& event, bool down) {
                 mouseFingerDown_ = true;
             }
         } else {
-            if (mouseFingerDown_) {
+            if (mouseFingerDown_ && mirroring_) {
+                // The pair lifts where it has got to, as shown.
+                Touch(TouchInput::Kind::Up, 0, down_[0]);
+                Touch(TouchInput::Kind::Up, mirrorFinger_, down_[mirrorFinger_]);
+            } else if (mouseFingerDown_) {
                 Touch(TouchInput::Kind::Up, 0, Clamped(point));
-                if (mirroring_) Touch(TouchInput::Kind::Up, mirrorFinger_, down_[mirrorFinger_]);
             }
             leftHeld_ = mouseFingerDown_ = mirroring_ = false;
             mirrorFinger_ = -1;
@@ -224,11 +227,14 @@ void DesktopDevice::OnMouseMotion(const SDL_Event& event) {
         if (!mouseFingerDown_ && glm::distance(point, pressPoint_) >= kMirrorStart) {
             mouseFingerDown_ = true;
             mirrorFinger_ = FreeFinger(1);
-            Touch(TouchInput::Kind::Down, 0, point);
-            Touch(TouchInput::Kind::Down, mirrorFinger_, Clamped(2.f * pressPoint_ - point));
+            pinch_.centre = glm::round(pressPoint_);
+            pinch_.offset = pinch_.target = PinchOffset(point);
+            pinch_.step = Vec2(0);
+            Touch(TouchInput::Kind::Down, 0, pinch_.centre + pinch_.offset);
+            Touch(TouchInput::Kind::Down, mirrorFinger_, pinch_.centre - pinch_.offset);
         } else if (mouseFingerDown_) {
-            Touch(TouchInput::Kind::Move, 0, point);
-            Touch(TouchInput::Kind::Move, mirrorFinger_, Clamped(2.f * pressPoint_ - point));
+            // The pair follows in PollInput, a frame at a time.
+            pinch_.target = PinchOffset(point);
         }
     } else if (mouseFingerDown_) {
         Touch(TouchInput::Kind::Move, 0, point);
@@ -380,10 +386,44 @@ void DesktopDevice::BeginQuit() {
     device_rules::Push(queue_, LifecycleInput::Quit);
 }
 
+Vec2 DesktopDevice::PinchOffset(Vec2 point) const {
+    // Whole pixels, and no further than keeps both fingers on the screen.
+    const Vec2 room = glm::min(pinch_.centre - kScreenRect.min, kScreenRect.max - pinch_.centre);
+    return glm::clamp(glm::round(point - pinch_.centre), -room, room);
+}
+
+void DesktopDevice::StepPinch() {
+    // A stage that reads a pinch compares the change of the gap from one frame to the next, and
+    // may skip a frame whose change is not as large as the last (073 does). A mouse gives its
+    // moves in uneven bursts, and a slow one leaves frames without any: a pinch that followed it
+    // directly would stall there. So each axis of the offset moves in whole steps of one size
+    // for as long as the mouse keeps its pace, about a third of the way left each frame: the
+    // step changes only when that third is two pixels away from it, and a pair at rest sets off
+    // only once the mouse is three pixels ahead, so that even the slowest pinch comes in runs of
+    // equal steps, of which the stage takes all but the first.
+    constexpr float kShare = 3;
+    const Vec2 before = pinch_.offset;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float left = pinch_.target[axis] - pinch_.offset[axis];
+        float& step = pinch_.step[axis];
+        if (left == 0 || (step == 0 && std::abs(left) < 3)) {
+            step = 0;
+            continue;
+        }
+        const float wanted = std::max(1.f, std::floor(std::abs(left) / kShare));
+        if (step == 0 || std::abs(wanted - step) >= 2) step = wanted;
+        pinch_.offset[axis] += std::copysign(std::min(step, std::abs(left)), left);
+    }
+    if (pinch_.offset == before) return;
+    Touch(TouchInput::Kind::Move, 0, pinch_.centre + pinch_.offset);
+    Touch(TouchInput::Kind::Move, mirrorFinger_, pinch_.centre - pinch_.offset);
+}
+
 std::vector<InputEvent> DesktopDevice::PollInput() {
     std::erase_if(children_, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
     if (gSignalled) BeginQuit();
     tilt_ = TiltAt(now_());
+    if (mirroring_ && mouseFingerDown_) StepPinch();
 
     // Only the last of a finger's moves counts, so that the two fingers of a pinch always arrive
     // together, each where the mouse last put it.
@@ -434,7 +474,7 @@ Vec3 DesktopDevice::Acceleration() const {
                        float(-std::cos(roll) * std::sin(pitch)));
     }
     if (now >= shakeStart_ && (shakeHeld_ || now < shakeEnd_)) {
-        gravity += device_rules::ShakeAcceleration(now - shakeStart_);
+        gravity = device_rules::Shaken(gravity, now - shakeStart_, device_rules::kShakeG);
     }
     return gravity;
 }

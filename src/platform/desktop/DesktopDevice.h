@@ -20,7 +20,8 @@ namespace wimbly {
 //   left button      finger 0
 //   right click      puts down a finger that stays (1, 2, ...), or lifts the one clicked on;
 //                    a right drag moves it
-//   Ctrl + drag      finger 0 and a mirror finger about the press point: pinch and spread
+//   Ctrl + drag      finger 0 and a mirror finger about the press point: pinch and spread,
+//                    the pair following the mouse a frame at a time in even, whole steps
 //   arrow keys       tilt the phone while held (90 degrees a second); it eases back on release
 //   Space            a shake of about 3 g
 //   Esc, F1          the back key, the help key
@@ -96,6 +97,8 @@ private:
     void OnWindow(const SDL_Event& event);
 
     void Touch(TouchInput::Kind kind, int finger, Vec2 position);
+    Vec2 PinchOffset(Vec2 point) const;
+    void StepPinch();
     int FreeFinger(int from) const;
     bool IsOnScreen(Vec2 point) const;
     void CancelAll();
@@ -119,6 +122,11 @@ private:
     bool mirroring_ = false;
     Vec2 pressPoint_{0};
     int mirrorFinger_ = -1;
+    // The Ctrl pair: finger 0 at centre + offset and the mirror finger at centre - offset, in
+    // whole pixels; the offset follows the mouse's (the target) a step a frame.
+    struct Pinch {
+        Vec2 centre{0}, offset{0}, target{0}, step{0};
+    } pinch_;
     // The right button.
     bool rightHeld_ = false;
     int rightFinger_ = -1;   // the finger it put down or took hold of

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include <utility>
@@ -41,10 +40,23 @@ void Push(std::vector<InputEvent>& queue, T event) {
 }
 
 inline constexpr double kShakeSeconds = 0.5;
-// A brisk shake from side to side: about 3 g at the peaks, six times a second.
-inline Vec3 ShakeAcceleration(double secondsIntoShake) {
-    const double swing = 3 * std::sin(2 * std::numbers::pi * 6 * secondsIntoShake);
-    return Vec3(float(swing), 0, 0);
+inline constexpr float kShakeG = 3;  // the strength of a shake that names none
+
+// The reading of a phone held at `rest` and shaken from side to side, six times a second, at a
+// strength of `g`: it swings between the two sides with a magnitude of `g` in every frame, so that
+// a stage's threshold on the magnitude sees the whole shake alike, and a shake at exactly a
+// threshold meets it exactly (the magnitude is `g` as a float works it out, or just under when no
+// float gives it). A strength that the rest's own y and z exceed leaves the rest as it is.
+inline Vec3 Shaken(Vec3 rest, double secondsIntoShake, float g) {
+    const double room = double(g) * g - double(rest.y) * rest.y - double(rest.z) * rest.z;
+    if (room <= 0) return rest;
+    auto magnitude = [&](float x) { return glm::length(Vec3(x, rest.y, rest.z)); };
+    float side = float(std::sqrt(room));
+    for (int i = 0; i < 16 && magnitude(side) > g; ++i) side = std::nextafter(side, 0.f);
+    for (int i = 0; i < 16 && magnitude(side) < g && magnitude(std::nextafter(side, g)) <= g; ++i)
+        side = std::nextafter(side, g);
+    const bool left = std::fmod(secondsIntoShake * 12, 2.0) >= 1;
+    return Vec3(left ? -side : side, rest.y, rest.z);
 }
 
 }  // namespace wimbly::device_rules

@@ -53,15 +53,16 @@ void HeadlessDevice::Wheel(Vec2 screenPoint, float turns) {
     device_rules::Push(queue_, WheelInput{screenPoint, turns});
 }
 
-void HeadlessDevice::Shake(double seconds) {
+void HeadlessDevice::Shake(double seconds, float g) {
     shakeStart_ = now_();
     shakeEnd_ = shakeStart_ + seconds;
+    shakeG_ = g;
 }
 
 Vec3 HeadlessDevice::Acceleration() const {
     const double now = now_();
     if (now < shakeStart_ || now >= shakeEnd_) return gravity_;
-    return gravity_ + device_rules::ShakeAcceleration(now - shakeStart_);
+    return device_rules::Shaken(gravity_, now - shakeStart_, shakeG_);
 }
 
 // Out of line and through Push: inlined into a caller, the push trips GCC 12's false warning.

@@ -39,9 +39,10 @@ public:
     bool IsDown(int finger) const { return fingers_.contains(finger); }
     void Wheel(Vec2 screenPoint, float turns);
 
-    // Held until changed; a shake adds to it for `seconds` on the virtual clock.
+    // Held until changed; a shake swings it from side to side at a magnitude of `g` for `seconds`
+    // on the virtual clock, after which it is the held reading again.
     void SetAcceleration(Vec3 gravity) { gravity_ = gravity; }
-    void Shake(double seconds);
+    void Shake(double seconds, float g = 3);
 
     void Back();
     void Help();
@@ -107,6 +108,7 @@ private:
     std::map<int, Vec2> fingers_;
     Vec3 gravity_{0, -1, 0};
     double shakeStart_ = 0, shakeEnd_ = 0;
+    float shakeG_ = 3;
     bool typing_ = false;
     bool paused_ = false;
     bool quit_ = false;
