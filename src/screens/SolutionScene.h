@@ -91,6 +91,8 @@ private:
     std::optional<Vec3> solutionTextHome_;
     int solutionStageNum = 0;
     bool isPrevSolution = false;
+    // The page on show is the one the pop-up opened on, not one reached by paging.
+    bool onFirstPage_ = true;
 };
 
 }  // namespace wimbly
