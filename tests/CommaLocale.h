@@ -9,6 +9,16 @@
 
 #include "base/TempFolder.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define WIMBLY_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define WIMBLY_LEAK_CHECKER 1
+#endif
+#endif
+
 namespace wimbly::testing {
 
 // Puts the whole process, C and C++ alike, in a locale that writes and reads "1,5" for one and a
@@ -59,13 +69,25 @@ private:
             return false;
         }
         try {
-            previousCpp_ = std::locale::global(std::locale(name));
+            previousCpp_ = std::locale::global(MakeLocale(name));
         } catch (const std::runtime_error&) {
             std::setlocale(LC_ALL, previousC_.c_str());
             return false;
         }
         active_ = true;
         return true;
+    }
+
+    static std::locale MakeLocale(const char* name) {
+#ifdef WIMBLY_LEAK_CHECKER
+        // glibc's newlocale never frees the copy it makes of LOCPATH, a few bytes for each
+        // locale made while it is set; the leak checker looks away from this one call.
+        __lsan_disable();
+        struct Resume {
+            ~Resume() { __lsan_enable(); }
+        } resume;
+#endif
+        return std::locale(name);
     }
 
     TempFolder folder_;
