@@ -93,6 +93,22 @@ struct GameWorld : ::testing::Test {
     }
 };
 
+// Takes every stage's answers in the play screen's place while it lives, and counts them.
+class AnswerCounter {
+public:
+    int rights = 0, wrongs = 0;
+
+    AnswerCounter()
+        : previous_(
+              PlayScreenAnswers::SetListener({[this] { ++rights; }, [this](Vec2) { ++wrongs; }})) {}
+    ~AnswerCounter() { PlayScreenAnswers::SetListener(previous_); }
+    AnswerCounter(const AnswerCounter&) = delete;
+    AnswerCounter& operator=(const AnswerCounter&) = delete;
+
+private:
+    PlayScreenAnswers::Listener previous_;
+};
+
 // The same with a player record of the whole order table, made the game's, a game manager and,
 // unless cleared before SetUp, the screen registry.
 struct GameRig : GameWorld {

@@ -7,6 +7,7 @@ wimbly_packages=(
     libbox2d-dev libpugixml-dev nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev
     libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-quicksand fonts-wqy-microhei
+    locales
 )
 
 wimbly_install_missing() {

@@ -1,6 +1,7 @@
 #include "game/BaseStage.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/App.h"
 #include "engine/Object.h"
@@ -22,12 +23,32 @@ namespace wimbly {
 
 namespace {
 
+PlayScreenAnswers::Listener& ListenerSlot() {
+    static PlayScreenAnswers::Listener listener;
+    return listener;
+}
+
 StageScene* PlayScreen() {
-    auto* registry = World::Current().FindComponent<SceneMgr>();
+    World* world = World::CurrentOrNull();
+    auto* registry = world ? world->FindComponent<SceneMgr>() : nullptr;
     return registry ? registry->GetScene<StageScene>() : nullptr;
 }
 
 }  // namespace
+
+void PlayScreenAnswers::Correct() {
+    if (const auto& listener = ListenerSlot(); listener.correct) return listener.correct();
+    if (StageScene* screen = PlayScreen()) screen->AnswerCorrect();
+}
+
+void PlayScreenAnswers::Wrong(Vec2 imgPos, AnswerWrongCallback callback) {
+    if (const auto& listener = ListenerSlot(); listener.wrong) return listener.wrong(imgPos);
+    if (StageScene* screen = PlayScreen()) screen->AnswerWrong(imgPos, std::move(callback));
+}
+
+PlayScreenAnswers::Listener PlayScreenAnswers::SetListener(Listener listener) {
+    return std::exchange(ListenerSlot(), std::move(listener));
+}
 
 void BaseStage::Bind(Binder& b) {
     b.Field("m_view", m_view);
@@ -54,7 +75,7 @@ void BaseStage::ContinueStage() {
 void BaseStage::AnswerRight(Vec2) {
     if (isGameOver_) return;
     isGameOver_ = true;
-    if (auto* screen = PlayScreen()) screen->AnswerCorrect();
+    PlayScreenAnswers::Correct();
 }
 
 void BaseStage::AnswerRight(const PointerEvent& data) {
@@ -65,7 +86,7 @@ void BaseStage::AnswerWrong(Vec2 imgPos, AnswerWrongCallback answerWrongCallback
     if (isGameOver_) return;
     auto* game = GM::GameMgr();
     if (game && game->Lives <= 0) return;
-    if (auto* screen = PlayScreen()) screen->AnswerWrong(imgPos, std::move(answerWrongCallback));
+    PlayScreenAnswers::Wrong(imgPos, std::move(answerWrongCallback));
 }
 
 void BaseStage::AnswerWrong(const PointerEvent& data) {

@@ -19,6 +19,24 @@ class Object;
 // A stage's code to run once the play screen's wrong mark is gone: stages reset themselves here.
 using AnswerWrongCallback = std::function<void()>;
 
+// The play screen's answer entries, the one way every stage's answer reaches it. The second
+// stage set and the stage components call them straight, past BaseStage's stage-over and lives
+// guards; BaseStage calls them once its guards let an answer through.
+struct PlayScreenAnswers {
+    static void Correct();
+    // The position is in units of the play screen's canvas; `callback` runs once the play
+    // screen's wrong mark is gone.
+    static void Wrong(Vec2 imgPos, AnswerWrongCallback callback = nullptr);
+
+    // Takes the answers in the play screen's place while set, as a test's stand-in does.
+    struct Listener {
+        std::function<void()> correct;
+        std::function<void(Vec2)> wrong;
+    };
+    // Returns the listener that was set before.
+    static Listener SetListener(Listener listener);
+};
+
 struct IBaseStage {
     virtual ~IBaseStage() = default;
     virtual void PrepareView() = 0;

@@ -77,12 +77,14 @@ void ClueScene::PrepareView() {
 }
 
 // Reads the record of the level on screen, which is also the one a reveal marks: a replayed level
-// keeps what was bought for it, whatever the newest level holds.
+// keeps what was bought for it, whatever the newest level holds. The price goes by the progress,
+// not by the level on screen: a lower level chosen on the grid while the progress is the newest
+// level reached is as locked as the newest one until its clue is bought.
 bool ClueScene::IsLocked() const {
     const GameDb* db = Db();
     const GameDb::Stage* record = PlayedRecord();
     const bool used = record && record->hasUsedClue;
-    return !used && db && LevelPlayed() >= db->highestStageNum;
+    return !used && db && clueStageNum >= db->highestStageNum;
 }
 
 void ClueScene::IsShowLockImage() {

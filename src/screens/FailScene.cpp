@@ -179,6 +179,7 @@ Routine FailScene::FailSceneFadeInAnimation() {
     co_await Seconds(0.3f);
 }
 
+// The screen fades for 0.3 s and then stays blank for 0.3 s before the next screen comes.
 Routine FailScene::FailSceneFadeOutAnimation() {
     if (auto* group = m_canvas->GetInChildren<CanvasGroup>(true)) {
         Ref<CanvasGroup> fade(group);
@@ -190,6 +191,7 @@ Routine FailScene::FailSceneFadeOutAnimation() {
             .SetEase(kEase)
             .SetRealTime();
     }
+    co_await Seconds(0.3f);
     co_await Seconds(0.3f);
 }
 

@@ -285,13 +285,13 @@ Routine IntroScene::ShowQuestion2AndAnswer1AnimationA() {
         if (k == 3) MoveDialogUp(195);
         co_await Seconds(0.3f);
     }
-    // The skip button comes once the answers have risen past its place, not over them.
-    Rise(2, 0.3f);
-    co_await Seconds(0.3f);
+    // The skip button and the third question's row come in one step.
     if (SkipBtn) {
         SkipBtn->SetLocalPosition(Vec2(SkipBtn->LocalPosition().x, float(skipBtnPosiY)));
         SkipBtn->SetActive(true);
     }
+    Rise(2, 0.3f);
+    co_await Seconds(0.3f);
 }
 
 Routine IntroScene::ShowQuestion2AndAnswer1Animation2B() {

@@ -87,6 +87,7 @@ void SolutionScene::PrepareView() {
     FreeRemainImage->SetActive(false);
     CostCoinValueImage->SetActive(false);
     GameMgr* mgr = Mgr();
+    onFirstPage_ = true;
     isPrevSolution = mgr && mgr->IsPrevSolutionClick;
     if (isPrevSolution) {
         mgr->IsPrevSolutionClick = false;
@@ -179,11 +180,17 @@ Routine SolutionScene::PlayShowSolutionPanelAnimation() {
     ShowSolutionText(0.4f);
 }
 
+// A page is locked until bought when it stands at or beyond the newest level reached. The first
+// page of a current-solution opening is the level on screen but stands at the progress, as the
+// clue's price does: a lower level replayed from the grid while the progress is the newest level
+// is as locked as the newest one. Pages reached by paging stand at their own order, so every
+// page below the newest level is open.
 void SolutionScene::IsShowLockImage() {
     const GameDb* db = Db();
     const GameDb::Stage* record = StageData::Get(solutionStageNum);
     const bool used = record && record->hasUsedSolution;
-    isSolutionLock = !used && db && solutionStageNum >= db->highestStageNum;
+    const int standsAt = onFirstPage_ && !isPrevSolution ? Progress() : solutionStageNum;
+    isSolutionLock = !used && db && standsAt >= db->highestStageNum;
     LockSolutionGroup->SetActive(isSolutionLock);
     // The OK button waits for the reveal on a locked page.
     okBtn->SetActive(!isSolutionLock);
@@ -318,6 +325,7 @@ void SolutionScene::OnPrevStageSolutionBtnDown() {
 }
 
 void SolutionScene::PageChanged() {
+    onFirstPage_ = false;
     RefreshNextAndPreviousBtnColor();
     InstantiateSolutionAndPrepareView(solutionStageNum);
     IsShowLockImage();

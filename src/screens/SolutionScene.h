@@ -88,6 +88,8 @@ private:
     Ref<Object> m_currentStagePanel;
     int solutionStageNum = 0;
     bool isPrevSolution = false;
+    // The page on show is the one the pop-up opened on, not one reached by paging.
+    bool onFirstPage_ = true;
 };
 
 }  // namespace wimbly

@@ -80,10 +80,14 @@ std::string Util::ToJson(const std::vector<std::string>& list) {
 }
 
 std::string Util::ToJson(const std::map<std::string, std::string>& map) {
-    if (map.empty()) return "[]";
+    return ToJson(ZuCloudDataEntries(map.begin(), map.end()));
+}
+
+std::string Util::ToJson(const ZuCloudDataEntries& entries) {
+    if (entries.empty()) return "[]";
     std::string out = "[ ";
     bool first = true;
-    for (const auto& [key, value] : map) {
+    for (const auto& [key, value] : entries) {
         if (!first) out += ", ";
         first = false;
         out += "{" + Quote("key") + ":" + Quote(key) + ", " + Quote("value") + ":" + Quote(value) +
@@ -269,9 +273,9 @@ void ZuCloudData::GetUserData(const std::string& key, ZuCloudDataReceiveDataDele
         request->GetData();
 }
 
-void ZuCloudData::PutMultipleUserData(const std::map<std::string, std::string>& data) {
-    std::map<std::string, std::string> spaced;
-    for (const auto& [key, value] : data) spaced[Namespaced(key)] = value;
+void ZuCloudData::PutMultipleUserData(const ZuCloudDataEntries& data) {
+    ZuCloudDataEntries spaced;
+    for (const auto& [key, value] : data) spaced.emplace_back(Namespaced(key), value);
     if (auto* request = ZuCloudDataRequest::CreateRequest(Util::ToJson(spaced), {}, {}))
         request->PutMultipleData();
 }
@@ -358,11 +362,12 @@ void ZuCloudData::_RegisterBackdoor() {
     backdoor->AddButton("Put Data to Server", [this] { RestartRoutine(&ZuCloudData::PanelPut); });
     backdoor->AddButton("Get Data from Server", [this] { RestartRoutine(&ZuCloudData::PanelGet); });
     backdoor->AddButton("Put Multiple Data from Server", [this] {
-        // As PutMultipleUserData, but the panel hears the server's answer.
-        std::map<std::string, std::string> spaced;
+        // As PutMultipleUserData, but the panel hears the server's answer. The entries go in
+        // the order they are written here, the second key first.
+        ZuCloudDataEntries spaced;
         for (const auto& [key, value] :
-             std::map<std::string, std::string>{{"key2", "319"}, {"key", "Hello from Wimbly!"}})
-            spaced[Namespaced(key)] = value;
+             ZuCloudDataEntries{{"key2", "319"}, {"key", "Hello from Wimbly!"}})
+            spaced.emplace_back(Namespaced(key), value);
         if (auto* request = ZuCloudDataRequest::CreateRequest(
                 Util::ToJson(spaced), PanelReply("Put Multiple: "), PanelFailure()))
             request->PutMultipleData();

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -13,6 +14,8 @@ namespace wimbly {
 
 using ZuCloudDataReceiveDataDelegate = std::function<void(const std::string& value)>;
 using ZuCloudDataFailToReceiveDelegate = std::function<void(const std::string& error)>;
+// Keys and values in the order they were added, which is the order they are sent in.
+using ZuCloudDataEntries = std::vector<std::pair<std::string, std::string>>;
 
 // The JSON texts that the many-key requests send, written as the server reads them.
 struct Util {
@@ -20,6 +23,8 @@ struct Util {
     static std::string ToJson(const std::vector<std::string>& list);
     // "[]" for none; else [ {"key":"k", "value":"v"}, ... ] in the map's order.
     static std::string ToJson(const std::map<std::string, std::string>& map);
+    // The same in the order of the entries.
+    static std::string ToJson(const ZuCloudDataEntries& entries);
     // A string in double quotes with backslash, quote and the usual control escapes.
     static std::string Quote(std::string_view text);
 };
@@ -73,7 +78,8 @@ public:
     void PutUserData(const std::string& key, const std::string& value);
     void GetUserData(const std::string& key, ZuCloudDataReceiveDataDelegate onReceiveData = {},
                      ZuCloudDataFailToReceiveDelegate onFailToReceiveData = {});
-    void PutMultipleUserData(const std::map<std::string, std::string>& data);
+    // Sends the entries in the order given.
+    void PutMultipleUserData(const ZuCloudDataEntries& data);
     void GetMultipleUserData(const std::vector<std::string>& keys,
                              ZuCloudDataReceiveDataDelegate onReceiveData = {},
                              ZuCloudDataFailToReceiveDelegate onFailToReceiveData = {});

@@ -9,22 +9,6 @@ namespace wimbly {
 
 class Object;
 
-// The play screen's answer entries as the second stage set and the stage components reach them:
-// straight to the play screen, past BaseStage's stage-over and lives guards.
-struct PlayScreenAnswers {
-    static void Correct();
-    // The position is in units of the play screen's canvas.
-    static void Wrong(Vec2 imgPos);
-
-    // Takes the answers in the play screen's place while set, as a test's stand-in does.
-    struct Listener {
-        std::function<void()> correct;
-        std::function<void(Vec2)> wrong;
-    };
-    // Returns the listener that was set before.
-    static Listener SetListener(Listener listener);
-};
-
 // What every stage of the second set shares: a right answer reported once per stage object, and
 // wrong answers reported every time with a buzz. Preparing and starting do nothing beyond the
 // base; the pieces, sensors and counters of the template do the rest.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
+#include "CommaLocale.h"
 #include "framework/RemoteConfig.h"
 
 namespace wimbly {
@@ -94,12 +94,14 @@ TEST(RemoteConfig, AValueOfTheWrongFormRejectsTheWholeRecord) {
 
 // A server's numbers mean the same wherever the phone is: the decimal point is always ".".
 TEST(RemoteConfig, NumbersReadTheSameInACommaLocale) {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8"))
-        GTEST_SKIP() << "no German locale here";
-    auto parsed = RemoteConfig::FromXml(Reply("<ZuVideoProbability>0.5</ZuVideoProbability>"));
-    const std::string xml = RemoteConfig().ToXml();
-    std::setlocale(LC_ALL, previous.c_str());
+    std::optional<RemoteConfig> parsed;
+    std::string xml;
+    {
+        testing::CommaLocale comma;
+        ASSERT_TRUE(comma.Active()) << comma.Why();
+        parsed = RemoteConfig::FromXml(Reply("<ZuVideoProbability>0.5</ZuVideoProbability>"));
+        xml = RemoteConfig().ToXml();
+    }
     ASSERT_TRUE(parsed);
     EXPECT_FLOAT_EQ(parsed->ZuVideoProbability, 0.5f);
     EXPECT_NE(xml.find("<ZuRateUsIncentPromptMinimumHighScorePercent>0.75<"), std::string::npos);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <clocale>
-#include <locale>
 
 #include "../engine/FakePlatform.h"
+#include "CommaLocale.h"
 #include "DataFixture.h"
 #include "base/Log.h"
 #include "framework/ZuShowTimingDb.h"
@@ -47,14 +46,15 @@ TEST(BraceList, ParsesIntegers) {
 }
 
 TEST(BraceList, ReadsDecimalPointsTheSameInEveryLocale) {
-    const std::string before = std::setlocale(LC_ALL, nullptr);
-    // A locale with a decimal comma, where one is installed.
-    const bool comma = std::setlocale(LC_ALL, "de_DE.utf8") != nullptr;
-    const auto doubles = ZuTechUtil::ConvertStringtoDoubleArray("{6.3, -1.25,1e2}");
-    const auto bad = ZuTechUtil::ConvertStringtoDoubleArray("{6,3;}");
-    const auto infinite = ZuTechUtil::ConvertStringtoDoubleArray("{inf}");
-    std::setlocale(LC_ALL, before.c_str());
-    if (!comma) GTEST_LOG_(INFO) << "no decimal-comma locale here; checked in the C locale";
+    using Doubles = std::optional<std::vector<double>>;
+    Doubles doubles, bad, infinite;
+    {
+        testing::CommaLocale comma;
+        ASSERT_TRUE(comma.Active()) << comma.Why();
+        doubles = ZuTechUtil::ConvertStringtoDoubleArray("{6.3, -1.25,1e2}");
+        bad = ZuTechUtil::ConvertStringtoDoubleArray("{6,3;}");
+        infinite = ZuTechUtil::ConvertStringtoDoubleArray("{inf}");
+    }
     EXPECT_EQ(doubles, (std::vector{6.3, -1.25, 100.0}));
     EXPECT_EQ(bad, std::nullopt);
     EXPECT_EQ(infinite, std::nullopt);

@@ -120,15 +120,70 @@ TEST_F(RevealTest, RevealsChargeFiveCoinsALevelAndMarkTheLevelPlayed) {
     EXPECT_FALSE(again->isSolutionLock);
 }
 
-// A replayed level below the newest one is open and free, and leaves the newest record alone.
-TEST_F(RevealTest, AReplayedLevelIsOpenAndMarksNothingElse) {
-    At(5, 2, 5);
-    SolutionScene* solution = OpenSolution();
-    ASSERT_TRUE(solution);
-    EXPECT_FALSE(solution->isSolutionLock);
-    EXPECT_EQ(solution->SolutionStageNum(), 2);
-    EXPECT_EQ(PanelName(*solution), "SolutionPanel0001");
-    EXPECT_FALSE(StageData::Get(5)->hasUsedSolution);
+// The lock goes by the progress, not by the level played: a lower level chosen on the grid while
+// the progress is the newest level reached is priced like it (5 coins a level played) until it is
+// bought, and the purchase marks the level played, found open at the next opening. Behind the
+// newest level (the progress after a rewind) both open free.
+TEST_F(RevealTest, AReplayIsLockedWhileTheProgressIsTheNewestLevel) {
+    struct Case {
+        int progress, level, highest;
+        bool locked;
+    };
+    const Case cases[] = {{5, 2, 5, true}, {5, 5, 5, true}, {4, 2, 5, false}, {3, 3, 5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "progress " << c.progress << ", level " << c.level
+                                          << ", highest " << c.highest);
+        for (auto& stage : db.stages) stage.hasUsedClue = stage.hasUsedSolution = false;
+        db.totalCoinsEarned = 100;
+        db.totalCoinsSpent = 0;
+        At(c.progress, c.level, c.highest);
+        const std::string price = std::to_string(5 * c.level);
+
+        auto* clue = screens->PopUpScene<ClueScene>(&t.world.MainCamera());
+        ASSERT_TRUE(clue);
+        t.Seconds(1);
+        EXPECT_EQ(clue->LockClueGroup->ActiveSelf(), c.locked);
+        EXPECT_EQ(clue->ClueText->GetObject().ActiveSelf(), !c.locked);
+        if (c.locked) {
+            EXPECT_EQ(clue->coinAmount->GetText(), price);
+            clue->OnRevealBtnDown();
+            t.Seconds(2);
+            EXPECT_TRUE(clue->ClueText->GetObject().ActiveSelf());
+        }
+        screens->CloseScene<ClueScene>();
+        t.Frames(1);
+
+        SolutionScene* solution = OpenSolution();
+        ASSERT_TRUE(solution);
+        EXPECT_EQ(solution->isSolutionLock, c.locked);
+        EXPECT_EQ(solution->SolutionStageNum(), c.level);
+        EXPECT_EQ(PanelName(*solution), "SolutionPanel" + StageData::Get(c.level)->sku);
+        if (c.locked) {
+            EXPECT_EQ(solution->coinAmount->GetText(), price);
+            solution->OnRevealBtnDown();
+            t.Seconds(2);
+            EXPECT_FALSE(solution->isSolutionLock);
+        }
+        screens->CloseScene<SolutionScene>();
+        t.Frames(1);
+
+        EXPECT_EQ(db.totalCoinsSpent, c.locked ? 2 * 5 * c.level : 0);
+        EXPECT_EQ(StageData::Get(c.level)->hasUsedClue, c.locked);
+        EXPECT_EQ(StageData::Get(c.level)->hasUsedSolution, c.locked);
+        if (c.level != c.progress) {
+            EXPECT_FALSE(StageData::Get(c.progress)->hasUsedClue);
+            EXPECT_FALSE(StageData::Get(c.progress)->hasUsedSolution);
+        }
+        // Bought stays bought.
+        clue = screens->PopUpScene<ClueScene>(&t.world.MainCamera());
+        t.Seconds(1);
+        EXPECT_FALSE(clue->LockClueGroup->ActiveSelf());
+        screens->CloseScene<ClueScene>();
+        t.Frames(1);
+        EXPECT_FALSE(OpenSolution()->isSolutionLock);
+        screens->CloseScene<SolutionScene>();
+        t.Frames(1);
+    }
 }
 
 // A free reveal taken on a replayed level (the newest reached lies behind the progress after a

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -437,32 +439,56 @@ TEST_F(CurlNetworkTest, RepliesBeyondTheCapFail) {
     }
 }
 
-// A self-signed certificate for 127.0.0.1, made for this test alone.
-constexpr std::string_view kSelfSignedCert = R"(-----BEGIN CERTIFICATE-----
-MIIBkTCCATagAwIBAgIUZTviz+v13etamj+aEl6xu+cCHjcwCgYIKoZIzj0EAwIw
-FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTAzMDU0MVoYDzIxMjYxMjA1
-MDMwNTQxWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
-PQMBBwNCAASod9Xu/pLdgnc7EPrQyvqce2H+JxX1rZxxYqz5BneprdLS881l9n4Q
-xoeb+KkSXEb7deQPC1joPkvGMrrnKJ5Go2QwYjAdBgNVHQ4EFgQUL5VQcId5sNKO
-j7aeMabcmNzPWbswHwYDVR0jBBgwFoAUL5VQcId5sNKOj7aeMabcmNzPWbswDwYD
-VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
-IQD0Ne0JAfkOx5nwoZ/5J0/0mSNVxvDH3nPG9Tklowk7swIhANnnJ88IW6Vn+tb8
-PhmShd8wCTA8g2AIUiPPma+RwK82
------END CERTIFICATE-----
-)";
-constexpr std::string_view kSelfSignedKey = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgwfVJnvXoa/RVzYfQ
-+c8hG0e7NJoM60LsXOaszvSgF0GhRANCAASod9Xu/pLdgnc7EPrQyvqce2H+JxX1
-rZxxYqz5BneprdLS881l9n4Qxoeb+KkSXEb7deQPC1joPkvGMrrnKJ5G
------END PRIVATE KEY-----
-)";
+// A key and a self-signed certificate for 127.0.0.1, made afresh with OpenSSL for each run, as
+// the stand-in server makes its keys: no key lies in the repository.
+class SelfSigned {
+public:
+    SelfSigned() : key_(EVP_EC_gen("P-256")), cert_(X509_new()) {
+        if (!key_ || !cert_) return;
+        X509_set_version(cert_, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert_), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert_), 0);
+        X509_gmtime_adj(X509_getm_notAfter(cert_), 60 * 60);
+        X509_NAME* name = X509_get_subject_name(cert_);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(cert_, name);
+        X509_set_pubkey(cert_, key_);
+        // Made out for the address it is served on, so that only the trust can fail.
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, cert_, cert_, nullptr, nullptr, 0);
+        X509_EXTENSION* address =
+            X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+        made_ = address && X509_add_ext(cert_, address, -1) == 1 &&
+                X509_sign(cert_, key_, EVP_sha256()) > 0;
+        X509_EXTENSION_free(address);
+    }
+    ~SelfSigned() {
+        X509_free(cert_);
+        EVP_PKEY_free(key_);
+    }
+    SelfSigned(const SelfSigned&) = delete;
+    SelfSigned& operator=(const SelfSigned&) = delete;
+
+    bool Made() const { return made_; }
+    // The server takes references of its own.
+    std::unique_ptr<httplib::SSLServer> Server() const {
+        return std::make_unique<httplib::SSLServer>(cert_, key_);
+    }
+
+private:
+    EVP_PKEY* key_;
+    X509* cert_;
+    bool made_ = false;
+};
 
 TEST_F(CurlNetworkTest, HttpsRefusesAnUntrustedCertificate) {
-    std::string cert = ::testing::TempDir() + "wimbly_net_cert.pem";
-    std::string key = ::testing::TempDir() + "wimbly_net_key.pem";
-    std::ofstream(cert) << kSelfSignedCert;
-    std::ofstream(key) << kSelfSignedKey;
-    LoopbackServer tls(std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str()));
+    SelfSigned made;
+    ASSERT_TRUE(made.Made());
+    auto server = made.Server();
+    ASSERT_TRUE(server->is_valid());
+    LoopbackServer tls(std::move(server));
     Outcome out = Exchange(network, {.url = tls.Url("/echo", "127.0.0.1", "https")});
     EXPECT_FALSE(out.reply.Ok());
     EXPECT_NE(out.reply.error.find("certificate"), std::string::npos) << out.reply.error;

@@ -115,7 +115,8 @@ constexpr const char* kScene = R"X(<Canvas name="Test">
   <Image name="Ball" pos="-300 0" size="200 200" color="blue">
     <PlayTestDraggable/>
   </Image>
-  <Image name="Hidden Thing" pos="0 -300" size="200" active="false"/>
+  <Image name="Hidden Thing" picture="set:envelope" pos="0 -300" size="200" active="false"/>
+  <Image name="Envelope" picture="set:envelope" pos="-450 -750" size="120" onClick="Pressed"/>
   <Image name="Covered" pos="300 -600" size="200" color="green" onClick="Count"/>
   <Image name="Blocker" pos="300 -600" size="300" color="red" alpha="0.5"/>
   <Image name="Far" pos="2000 0" size="100"/>
@@ -135,6 +136,10 @@ struct PlayTest : ::testing::Test {
     void SetUp() override {
         std::filesystem::create_directories(assets / "Prefabs" / "Scenes");
         std::ofstream(assets / "Prefabs" / "Scenes" / "Test.xml") << kScene;
+        std::filesystem::create_directories(assets / "pictures" / "set");
+        std::ofstream(assets / "pictures" / "set" / "envelope.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+               R"(<rect width="10" height="10" fill="#44C7F8"/></svg>)";
     }
     void TearDown() override {
         PlayHooks::SetAnswerProbe(nullptr);
@@ -175,6 +180,10 @@ TEST_F(PlayTest, EveryVerbDoesWhatAFingerOrThePhoneWould) {
         {"taps by name, path, id of a child, and canvas point",
          "tap \"Counter\"\ntap \"Test/Counter\"\ntap \"count\"\ntap 0 600\n"
          "expect text \"Counter\" \"4\"",
+         nullptr},
+        {"a tap and an expectation by picture, which finds the shown one of two",
+         "tap picture \"set:envelope\"\nexpect text \"last\" \"Envelope\"\n"
+         "expect shown picture \"set:envelope\"",
          nullptr},
         {"drag", "drag \"Ball\" to 300 100 0.25",
          [](Player& p) {
@@ -265,6 +274,9 @@ TEST_F(PlayTest, AFailureNamesTheLineAndWhy) {
         {"tap \"Far\"", "play.play:1: tap \"Far\": off screen"},
         {"tap 0 1200", "play.play:1: tap 0 1200: off screen"},
         {"tap \"Nobody\"", "play.play:1: tap \"Nobody\": no such object"},
+        {"tap picture \"set:gear\"",
+         "play.play:1: tap picture \"set:gear\": nothing shows that picture"},
+        {"tap picture Envelope", "play.play:1: tap: picture wants a quoted picture name"},
         {"drag \"Ball\" to \"Hidden Thing\"", "the end \"Hidden Thing\": hidden"},
         {"release 3", "play.play:1: release 3: finger 3 is not down"},
         {"move 1 0 0", "finger 1 is not down"},

@@ -295,6 +295,34 @@ TEST_F(FailTest, TheFirstChoiceHoldsSoNoRevivePaysTwiceAndNoRewindRunsTwice) {
     }
 }
 
+// The fade-out fades for 0.3 s and then waits 0.3 s more: after No or the back key, the
+// level-complete pop-up comes 0.6 s later, and the rewound stage plays 3.7 s after that.
+TEST_F(FailTest, TheFadeOutFadesAndWaitsBeforeTheRewind) {
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "No");
+        db.curStageNum = db.highestStageNum = 8;
+        game->Lives = 0;
+        FailScene* fail = Open(8);
+        ASSERT_NE(fail, nullptr);
+        if (backKey)
+            fail->OnBackBtnClick();
+        else
+            fail->OnNoBtnClick();
+        int popUp = 0, played = 0;
+        for (int frame = 1; frame <= 600 && !played; ++frame) {
+            t.Frames(1);
+            BaseScene* complete = screens->GetScene("LevelComplete");
+            if (!popUp && complete && complete->IsViewActive()) popUp = frame;
+            if (!played && game->Lives == 5) played = frame;
+        }
+        EXPECT_NEAR(popUp / 60.0, 0.6, 1.5 / 60) << popUp << " frames";
+        EXPECT_NEAR(played / 60.0, 4.3, 1.5 / 60) << played << " frames";
+        EXPECT_EQ(game->CurStageNum, 5);
+        game->GoToHomeScene();
+        t.Frames(2);
+    }
+}
+
 TEST_F(FailTest, OfflineYesRevivesForCoinsOrSendsThePlayerForMore) {
     db.totalCoinsEarned = 50;  // exactly the price
     FailScene* fail = Open(3);

@@ -88,6 +88,23 @@ TEST_F(IntroTest, AfterTheTeaserTwoAnswersFadeIntoPlay) {
     EXPECT_EQ(f.world().MainCamera().blur, 0);
 }
 
+// The last step of answer A to question 1 shows the skip button and starts row 2 rising together;
+// the row's first move lands in the frame after (tweens run before routines).
+TEST_F(IntroTest, TheSkipButtonComesInTheStepThatRaisesTheNextRow) {
+    IntroScene* intro = Open(1);
+    f.Seconds(1.9);
+    Answer(intro, 0, 'A');
+    int shown = -1, rising = -1;
+    for (int frame = 0; frame < 600 && (shown < 0 || rising < 0); ++frame) {
+        f.Frames(1);
+        if (shown < 0 && intro->SkipBtn->ActiveSelf()) shown = frame;
+        if (rising < 0 && RowY(intro, 2) > 0) rising = frame;
+    }
+    ASSERT_GE(shown, 0);
+    ASSERT_GE(rising, 0);
+    EXPECT_EQ(rising - shown, 1) << "shown at frame " << shown << ", rising at frame " << rising;
+}
+
 // Each way through the chat ends on the final row.
 TEST_F(IntroTest, EveryOtherWayThroughOffersTheFinalButton) {
     struct Case {

@@ -202,6 +202,9 @@ TEST(ZuCloudData, TheListsAreWrittenAsTheServerReadsThem) {
               "[ \"a\\\"b\", \"c\\\\d\\n\" ]");
     EXPECT_EQ(Util::ToJson(std::map<std::string, std::string>{{"k", "v"}}),
               "[ {\"key\":\"k\", \"value\":\"v\"} ]");
+    // Entries keep the order they were added in.
+    EXPECT_EQ(Util::ToJson(ZuCloudDataEntries{{"k2", "1"}, {"k", "2"}}),
+              "[ {\"key\":\"k2\", \"value\":\"1\"}, {\"key\":\"k\", \"value\":\"2\"} ]");
 }
 
 // The countdown hands over to the store once, whether it runs out or is cut short.

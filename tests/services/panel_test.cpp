@@ -241,6 +241,13 @@ TEST(ZuBackdoor, TheFootLineSaysWhatCameBackOrWhyNothingCame) {
         EXPECT_TRUE(rig.StepUntil([&] { return panel.statusText->GetText() == c.status; }))
             << c.caption << " says " << panel.statusText->GetText();
     }
+    // The many-key put sends its entries in the order they were added, the second key first.
+    const auto form = server.LastForm("/clound-data/put-multiple-user-data");
+    const auto sent = form.find("json_str");
+    ASSERT_NE(sent, form.end());
+    EXPECT_EQ(sent->second,
+              "[ {\"key\":\"wimble:key2\", \"value\":\"319\"}, "
+              "{\"key\":\"wimble:key\", \"value\":\"Hello from Wimbly!\"} ]");
 }
 
 TEST(ZuBackdoor, TheKnobMarksPressesAndPlacesItselfInItsCorner) {

@@ -90,13 +90,19 @@ TEST_F(ButtonStageTest, TheResetHidesTheErrorPicture) {
     EXPECT_FALSE(stage->errorImage->ActiveSelf());
 }
 
-// Leaving the stage while the reset is pending leaves nothing behind to run.
+// Leaving the stage while the reset is pending leaves nothing behind to run, and nothing of it
+// answers afterwards.
 TEST_F(ButtonStageTest, ThePendingResetDiesWithTheStage) {
+    testing::AnswerCounter answers;
     Press('Y');
     EXPECT_FALSE(stage->isPlaying);
+    EXPECT_EQ(answers.wrongs, 1);
     t.world.Destroy(*root);
+    t.Frames(2);
+    EXPECT_EQ(t.world.Tweens().Count(), 0u);
     t.Seconds(1);
-    SUCCEED();
+    EXPECT_EQ(answers.wrongs, 1);
+    EXPECT_EQ(answers.rights, 0);
 }
 
 TEST_F(ButtonStageTest, TheClockShowsSecondsAndHundredths) {

@@ -151,6 +151,32 @@ TEST_F(NumberStagesTest, TheApplesDropAtOnceOnAStageSolvedBefore) {
     EXPECT_TRUE(Find(stage, "Apple 7").ActiveSelf());
 }
 
+// The die's answer box takes what the player types, signs, blanks and letters included, and keeps
+// it after a wrong answer; the stage's own reading judges it, so only a whole 6 passes.
+TEST_F(NumberStagesTest, TheDiesBoxTakesWhatIsTypedAndOnlyAWholeSixPasses) {
+    auto& stage = Play<SecondSetStage>("0009");
+    auto* field = Find(stage, "Answer Box").Get<InputField>();
+    ASSERT_NE(field, nullptr);
+    auto answer = [&](const std::string& typed) {
+        field->SetValue("");
+        Tap(stage, "Answer Box");
+        t.device.queue.push_back(TextInput{typed});
+        t.Frames(1);
+        Tap(stage, "OK Button");
+    };
+    int wrong = 0;
+    for (const char* typed : {"-6", "6x", "6 6", "4294967302", "6.0", "six", ""}) {
+        answer(typed);
+        EXPECT_EQ(wrongs, ++wrong) << typed;
+        EXPECT_EQ(rights, 0) << typed;
+        EXPECT_EQ(field->Value(), typed);
+        EXPECT_EQ(TextOf(stage, "Value"), typed);
+    }
+    answer(" +06 ");
+    EXPECT_EQ(rights, 1);
+    EXPECT_EQ(wrongs, wrong);
+}
+
 TEST_F(NumberStagesTest, ThePiggyBankBreaksOnlyWhenFedAndEightPassesAnyway) {
     auto& stage = Play<nStage13>("00013");
     Tap(stage, "Piggy Bank");

@@ -124,11 +124,16 @@ TEST_F(BalloonTest, ThreeBurstsFloatTheLastToTheCentreAndPassASecondLater) {
 }
 
 TEST_F(BalloonTest, TheDelayedPassGoesWithTheStage) {
+    testing::AnswerCounter answers;
     PopThree();
+    ASSERT_TRUE(stage.m_isPassGame);
     t.world.Destroy(root);
-    // Nothing of the stage is left to run: the frames after its destruction are quiet.
+    // Nothing of the stage is left to run, and the pass it had pending never comes.
+    t.Frames(2);
+    EXPECT_EQ(t.world.Tweens().Count(), 0u);
     t.Seconds(2);
-    SUCCEED();
+    EXPECT_EQ(answers.rights, 0);
+    EXPECT_EQ(answers.wrongs, 0);
 }
 
 using TiltTapBulbBalloonTemplates = testing::GameWorld;

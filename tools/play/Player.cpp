@@ -224,10 +224,25 @@ Object* Player::Resolve(std::string_view name) {
     return first;
 }
 
+Object* Player::Resolve(const Target& target) {
+    if (target.IsPoint()) return nullptr;
+    if (!target.byPicture) return Resolve(target.name);
+    std::vector<Object*> all;
+    Gather(GetWorld().Root(), all);
+    Object* first = nullptr;
+    for (Object* object : all) {
+        auto* image = object->Get<Image>();
+        if (!image || image->PictureName() != target.name) continue;
+        if (object->ActiveInHierarchy()) return object;
+        if (!first) first = object;
+    }
+    return first;
+}
+
 std::optional<Vec2> Player::ScreenOf(const Target& target) {
     if (target.IsPoint())
         return GetWorld().MainCamera().WorldToScreen(target.canvas / Canvas::kUnitsPerWorldUnit);
-    Object* object = Resolve(target.name);
+    Object* object = Resolve(target);
     if (!object) return std::nullopt;
     return ScreenTransformOf(*object) * object->LocalRect().Centre();
 }
@@ -237,8 +252,9 @@ std::optional<Vec2> Player::Locate(const Target& target, bool uncovered, std::st
         if (reason) *reason = std::move(why);
         return std::nullopt;
     };
-    Object* object = target.IsPoint() ? nullptr : Resolve(target.name);
-    if (!target.IsPoint() && !object) return fail("no such object");
+    Object* object = Resolve(target);
+    if (!target.IsPoint() && !object)
+        return fail(target.byPicture ? "nothing shows that picture" : "no such object");
     if (object && !object->ActiveInHierarchy()) {
         const Object* inactive = object;
         while (inactive->Parent() && inactive->ActiveSelf()) inactive = inactive->Parent();
@@ -470,7 +486,7 @@ bool Player::Execute(const Command& c, std::string* reason) {
             const bool wantShown = c.verb == Verb::ExpectShown;
             return Await(
                 [&](std::string& why) {
-                    Object* object = Resolve(c.targets[0].name);
+                    Object* object = Resolve(c.targets[0]);
                     if (!object) {
                         why = "there is no such object";
                         return !wantShown;
@@ -485,7 +501,7 @@ bool Player::Execute(const Command& c, std::string* reason) {
         case Verb::ExpectText:
             return Await(
                 [&](std::string& why) {
-                    Object* object = Resolve(c.targets[0].name);
+                    Object* object = Resolve(c.targets[0]);
                     if (!object) {
                         why = "there is no such object";
                         return false;

@@ -65,6 +65,8 @@ public:
     // The object a script means by a name, id or path ("Canvas/Panel/Button", or its tail):
     // an active one if any, skipping those being destroyed. Null when there is none.
     Object* Resolve(std::string_view name);
+    // The same for a target, which may also name the picture the object shows; null for a point.
+    Object* Resolve(const Target& target);
     // The screen point a finger would use for the target, after the checks it must pass: present,
     // active, on screen and, with `uncovered`, not under something else that takes the touch.
     std::optional<Vec2> Locate(const Target& target, bool uncovered, std::string* reason);

@@ -125,6 +125,15 @@ public:
             ++at_;
             return true;
         }
+        // An object found by what it shows, for pictures dealt at random.
+        if (token.text == "picture") {
+            if (at_ + 1 >= tokens_.size() || !tokens_[at_ + 1].quoted ||
+                tokens_[at_ + 1].text.empty())
+                return Fail("picture wants a quoted picture name, as dump prints it");
+            command_.targets.push_back({tokens_[at_ + 1].text, Vec2(0), true});
+            at_ += 2;
+            return true;
+        }
         const auto x = Number(token);
         const auto y = at_ + 1 < tokens_.size() ? Number(tokens_[at_ + 1]) : std::nullopt;
         if (!x || !y)
@@ -308,7 +317,7 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
 
 std::string Target::Describe() const {
     if (IsPoint()) return fmt::format("{:g} {:g}", canvas.x, canvas.y);
-    return "\"" + name + "\"";
+    return (byPicture ? "picture \"" : "\"") + name + "\"";
 }
 
 std::optional<Script> Script::Parse(std::string_view text, std::string file, std::string* error) {

@@ -10,14 +10,15 @@
 
 namespace wimbly::play {
 
-// Where a verb acts: an object by name, id or path, or a point of the root canvas (canvas units,
-// origin at the centre).
+// Where a verb acts: an object by name, id or path, an object by the picture it shows, or a
+// point of the root canvas (canvas units, origin at the centre).
 struct Target {
     std::string name;  // empty for a canvas point
     Vec2 canvas{0};
+    bool byPicture = false;  // `name` is a picture's name, as dump prints it
 
     bool IsPoint() const { return name.empty(); }
-    // As a script writes it: "Name" or 120 -300.
+    // As a script writes it: "Name", picture "set:envelope" or 120 -300.
     std::string Describe() const;
 };
 

@@ -124,7 +124,7 @@ public:
         for (const Route& route : Routes()) {
             auto handler = [this, &route](const httplib::Request& request,
                                           httplib::Response& response) {
-                Count(route.path);
+                Count(route.path, request.params);
                 if (route.needsKey &&
                     !SameSecret(request.get_header_value("api_key"), options_.apiKey)) {
                     response.status = 401;
@@ -204,7 +204,7 @@ public:
         auto found = hits_.find(path);
         return found == hits_.end() ? 0 : found->second;
     }
-    // The last form seen on a route.
+    // The last form seen on a route, whether answered or refused.
     httplib::Params LastForm(const std::string& path) const {
         std::lock_guard guard(lock_);
         auto found = forms_.find(path);
@@ -212,9 +212,10 @@ public:
     }
 
 private:
-    void Count(const std::string& path) {
+    void Count(const std::string& path, const httplib::Params& form) {
         std::lock_guard guard(lock_);
         ++hits_[path];
+        forms_[path] = form;
     }
 
     // POST /config, form fields "key" ("cc_" + sku) and "environment" ("live" or "staging"). A
@@ -227,7 +228,6 @@ private:
         std::string reply;
         {
             std::lock_guard guard(self.lock_);
-            self.forms_["/config"] = request.params;
             if (key != "cc_" + self.options_.sku)
                 reply = "Error: no configuration for this key";
             else if (environment != "live" && environment != "staging")

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <locale>
 
+#include "CommaLocale.h"
 #include "engine/data/Json.h"
 #include "engine/data/ModelFixtures.h"
 #include "engine/data/Xml.h"
@@ -193,21 +192,15 @@ TEST(Xml, OutputOfBothFormatsDoesNotDependOnTheLocale) {
     const GameDb db = testing::SampleDb();
     const Reals reals{1234.5f, 0.25};
     const std::string before = ToXml(db, "GameDb") + ToXml(reals, "R") + ToJson(reals);
-    const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE"};
-    const char* chosen = nullptr;
-    for (const char* name : names) {
-        if (std::setlocale(LC_ALL, name)) {
-            chosen = name;
-            break;
-        }
-    }
-    if (!chosen) GTEST_SKIP() << "no German locale installed";
-    const std::locale previous = std::locale::global(std::locale(chosen));
-    const std::string after = ToXml(db, "GameDb") + ToXml(reals, "R") + ToJson(reals);
+    std::string after;
     Reals loaded;
-    const bool read = FromXml(ToXml(reals, "R"), "R", loaded);
-    std::locale::global(previous);
-    std::setlocale(LC_ALL, "C");
+    bool read = false;
+    {
+        testing::CommaLocale comma;
+        ASSERT_TRUE(comma.Active()) << comma.Why();
+        after = ToXml(db, "GameDb") + ToXml(reals, "R") + ToJson(reals);
+        read = FromXml(ToXml(reals, "R"), "R", loaded);
+    }
     EXPECT_EQ(after, before);
     EXPECT_TRUE(read);
     EXPECT_EQ(loaded, reals);
