@@ -21,9 +21,8 @@ public:
         m_handGroup->SetLocalPosition(Vec2(44, -180));
         m_handGroup->SetActive(true);
         m_owl02Image->GetObject().SetLocalPosition(Vec2(0, 150));
-        StartRoutine(&SolutionPanel010::PlayAnimation);
+        PanelFamily::PlaySolutionAnimation();
     }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel010::PlayAnimation); }
 
 private:
     void Press(bool down) {
@@ -31,7 +30,7 @@ private:
         m_handPressImage->GetObject().SetActive(down);
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand = *m_handGroup;
         Object& owl = m_owl02Image->GetObject();
         for (;;) {

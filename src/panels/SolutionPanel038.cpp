@@ -16,11 +16,7 @@ public:
 
     WIMBLY_FIELD(Ref<Object>, m_textGroup);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel038::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel038::PlayAnimation); }
-
-private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         for (;;) {
             std::vector<Text*> lines;
             m_textGroup->GetAllInChildren(lines, true);
