@@ -8,9 +8,11 @@
 
 #include "engine/Object.h"
 #include "engine/PlayHooks.h"
+#include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "game/GameMgr.h"
+#include "panels/SolutionStagePanel.h"
 #include "play/Player.h"
 #include "play/Script.h"
 
@@ -28,8 +30,9 @@ constexpr float kUnitsPerPixel = 2272.f / 1920.f;
 struct SpreadPlay : ::testing::Test {
     std::unique_ptr<Player> player;
 
-    void Start(const std::string& sku) {
+    void Start(const std::string& sku, const std::string& language = "en-US") {
         Player::Setup setup;
+        setup.language = language;
         setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
         setup.firstScene = "Prefabs/Scenes/Start";
         setup.stage = sku;
@@ -115,6 +118,33 @@ TEST_F(SpreadPlay, Stage063ResetsWhenItsWrongAnswerIsRefused) {
     ASSERT_EQ(Spread(-130, 130), "");
     EXPECT_FLOAT_EQ(CurtainFill(), 0.5f);
     ASSERT_EQ(Play("wait 13\nexpect right"), "");
+}
+
+// The word of stage 034 is a piece of the question laid over its place in the line, which the
+// question leaves blank: placed at fixed positions in zh-TW and by the word's anchor elsewhere,
+// in the stage and in its panel, it must start right on that blank, as the real font lays it.
+TEST_F(SpreadPlay, Stage034WordStartsOnItsBlankInTheQuestion) {
+    for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
+        Start("034", language);
+        const Vec3 blank = Named("Answer Place").WorldPosition();
+        const Vec3 word = Named("Cheese").WorldPosition();
+        EXPECT_NEAR(word.x, blank.x, 0.03f) << language;
+        EXPECT_NEAR(word.y, blank.y, 0.03f) << language;
+
+        std::string error;
+        Object* panel = player->GetApp().GetTemplates().Instantiate(
+            "Prefabs/SolutionScene/SolutionPanel034", nullptr, &error);
+        ASSERT_TRUE(panel) << error;
+        panel->Get<SolutionStagePanel>()->PlaySolutionAnimation();
+        player->Step(1);
+        const Vec3 place = panel->FindDeep("Answer Place")->WorldPosition();
+        for (const char* piece : {"Cheese", "Circle"}) {
+            const Vec3 at = panel->FindDeep(piece)->WorldPosition();
+            EXPECT_NEAR(at.x, place.x, 0.03f) << language << " " << piece;
+            EXPECT_NEAR(at.y, place.y, 0.03f) << language << " " << piece;
+        }
+        player.reset();
+    }
 }
 
 }  // namespace
