@@ -25,12 +25,12 @@ namespace wimbly {
 //
 // The spread is measured as in stage 012: the summed travel of the first two fingers on the
 // window from where each came down, in screen pixels. Past PassValue the sun is up, the window
-// turns deaf, and 8 s later the shadows lift and a patch of light sweeps over the bed.
+// turns deaf, and 8 s later the night lifts and a beam of sunlight sweeps over the bed.
 class Stage063 : public BaseStage {
 public:
     WIMBLY_FIELD(Ref<Object>, ExplainText);
-    // The darkness: 0, 6 and 7 lift at once when the light comes; 2 and 3 are the shade on
-    // either side of the patch of light, drawn by their fill.
+    // The darkness: 0, 6 and 7 lift at once when the light comes; 2 and 3 are the shades on
+    // either side of the beam, drawn by their fill.
     WIMBLY_FIELD(Ref<Object>, BlackPanel0);
     WIMBLY_FIELD(Ref<Object>, BlackPanel2);
     WIMBLY_FIELD(Ref<Object>, BlackPanel3);
