@@ -12,7 +12,7 @@
 namespace wimbly {
 
 // The puzzle:
-//   question  "Time to get up! Wake him."
+//   question  "Wake him up!"
 //   tempting  tap the sleeper, or the alarm clock beside him: any press but on the window is
 //             wrong.
 //   trick     the sun does it: two fingers spread on the curtains open them and let it in.

@@ -15,7 +15,7 @@
 namespace wimbly {
 
 // The puzzle:
-//   question  "How many dolls are there?"
+//   question  "How many dolls can you find?"
 //   tempting  1, the one doll in sight; and 2 is wrong too while the doll is shut.
 //   trick     it is a nesting doll: two fingers spread on it pull its halves apart, and it opens
 //             on a smaller doll.
