@@ -162,7 +162,8 @@ private:
                 const float d =
                     glm::length(a.position - b.position) -
                     glm::length((a.position - a.deltaPosition) - (b.position - b.deltaPosition));
-                // Kept as it is told: the word grows only while the spread does not slow.
+                // Only a spread that does not slow grows the word: a frame in which the
+                // fingers part more slowly than in the last one leaves it as it is.
                 if (d >= m_lastDeltaMagnitudeDiff) {
                     const Vec3 target = word.Scale() + Vec3(d * m_zoomIn_zoomInSpeed);
                     const Vec3 lensTarget = lens.Scale() + Vec3(d * 0.01f);
