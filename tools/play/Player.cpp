@@ -197,8 +197,8 @@ bool Player::Run(const Script& script, std::string* error) {
         std::string reason;
         if (!Execute(command, &reason)) {
             if (error)
-                *error =
-                    fmt::format("{}:{}: {}: {}", script.file, command.line, command.source, reason);
+                *error = fmt::format("{}:{}: {}: {}", script.file, command.line,
+                                     Echo(command.source, 100), reason);
             return false;
         }
     }
