@@ -40,9 +40,10 @@ std::optional<std::string> UnusableBecause(const std::filesystem::path& folder) 
     std::filesystem::path at = folder;
     struct stat info {};
     while (::stat(at.c_str(), &info) != 0) {
-        if (errno != ENOENT || !at.has_parent_path() || at.parent_path() == at)
+        if (errno != ENOENT || at == "." || at.parent_path() == at)
             return fmt::format("{}: {}", at.string(), std::strerror(errno));
-        at = at.parent_path();
+        // A relative folder still to be made is made in the working folder.
+        at = at.has_parent_path() ? at.parent_path() : std::filesystem::path(".");
     }
     if (!S_ISDIR(info.st_mode)) return at.string() + " is not a folder";
     if (::faccessat(AT_FDCWD, at.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0)
