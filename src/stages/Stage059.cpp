@@ -31,9 +31,7 @@ public:
     void ShowExplain() override { kit::FadeInExplain(m_explainText); }
 
     // Neither right nor wrong: the swatter only gives a little under the finger.
-    WIMBLY_HANDLER(OnFlySwatterPointerDown)() {
-        RestartRoutine(&Stage059::FlySwatterAnimation);
-    }
+    WIMBLY_HANDLER(OnFlySwatterPointerDown)() { RestartRoutine(&Stage059::FlySwatterAnimation); }
 
 private:
     // Tested once before the first look, and then on every frame, pausing screens or not.
