@@ -55,6 +55,9 @@ public:
 
     void ShowExplain() override { ExplainText->SetActive(true); }
 
+    // A picture takes the press, so that its release comes back to it; the press itself does
+    // nothing (a tap bounce would be cut short by the release, which cancels the tweens).
+    WIMBLY_HANDLER(OnPointerDownPicture)() {}
     WIMBLY_HANDLER(OnDragUnicycleImage)(PointerEvent& event) { Slide(*UnicycleImage, event); }
     WIMBLY_HANDLER(OnPointerUpUnicycleImage)(PointerEvent&) {
         LetGo(*UnicycleImage, unicycleImagePos);
