@@ -3,12 +3,7 @@
 #include "engine/Templates.h"
 #include "engine/Tween.h"
 #include "engine/ui/Pointer.h"
-#include "framework/Singleton.h"
-#include "framework/ZuAudioMgr.h"
-#include "game/Audios.h"
 #include "game/BaseStage.h"
-#include "game/GM.h"
-#include "game/GameMgr.h"
 #include "game/StageKit.h"
 
 namespace wimbly {
@@ -100,9 +95,7 @@ private:
     // The elephant goes once the phone is back up: the reading is tested before the first wait,
     // so a reading of exactly 0.75 counts as back at once.
     Routine WaitToPass() {
-        GameMgr* game = GM::GameMgr();
-        auto* audio = Singleton<ZuAudioMgr>::Instance();
-        if (game && game->Audios && audio) audio->PlaySfx(game->Audios->BtnClickSFX);
+        PlayClick();
         while (m_view->ActiveSelf() && !InEditor() && Acceleration().z > 0.75f)
             co_await NextFrame();
         co_await Seconds(2.5f);

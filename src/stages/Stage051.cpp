@@ -2,12 +2,7 @@
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "engine/ui/Graphic.h"
-#include "framework/Singleton.h"
-#include "framework/ZuAudioMgr.h"
-#include "game/Audios.h"
 #include "game/BaseStage.h"
-#include "game/GM.h"
-#include "game/GameMgr.h"
 
 namespace wimbly {
 
@@ -49,9 +44,7 @@ private:
     // reading of exactly 0.75 counts as back at once. In the editor there is no way back to
     // wait for.
     Routine WaitToPass() {
-        GameMgr* game = GM::GameMgr();
-        auto* audio = Singleton<ZuAudioMgr>::Instance();
-        if (game && game->Audios && audio) audio->PlaySfx(game->Audios->BtnClickSFX);
+        PlayClick();
         while (m_view->ActiveSelf() && !InEditor() && Acceleration().z > 0.75f)
             co_await NextFrame();
         m_explanationText->SetTerm("Stage051_ExplanationText02");

@@ -2,12 +2,7 @@
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "engine/ui/Graphic.h"
-#include "framework/Singleton.h"
-#include "framework/ZuAudioMgr.h"
-#include "game/Audios.h"
 #include "game/BaseStage.h"
-#include "game/GM.h"
-#include "game/GameMgr.h"
 #include "game/StageKit.h"
 
 namespace wimbly {
@@ -38,9 +33,7 @@ private:
             if (Acceleration().z < 0.3f || m_isPass || IsPausing()) return;
             StopRoutine(&Stage070::DetectDirection);
             m_isPass = true;
-            GameMgr* game = GM::GameMgr();
-            auto* audio = Singleton<ZuAudioMgr>::Instance();
-            if (game && game->Audios && audio) audio->PlaySfx(game->Audios->BtnClickSFX);
+            PlayClick();
             AnswerRight();
         });
     }
