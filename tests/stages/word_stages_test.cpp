@@ -33,7 +33,8 @@ struct WordStages : testing::GameWorld {
 TEST_F(WordStages, EveryStageAndPanelLoadsInEveryLanguage) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
         ASSERT_TRUE(texts.SetLanguage(language));
-        for (const char* sku : {"003", "018", "022", "039"}) ExpectStageAndPanelLoad(sku, language);
+        for (const char* sku : {"003", "018", "022", "039", "065"})
+            ExpectStageAndPanelLoad(sku, language);
     }
     t.Frames(1);
 }
