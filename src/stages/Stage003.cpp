@@ -75,6 +75,7 @@ public:
         AnswerWrong();
     }
 
+private:
     // The group of an English or a Chinese language code; any other keeps the template's word,
     // with neither group shown. The game's only Chinese is "zh-TW", so Chinese is recognised by
     // containment, as the solution panel does.
@@ -90,7 +91,6 @@ public:
         }
     }
 
-private:
     Routine DelayPass() {
         Object& word = *m_elephantText;
         // The word lies under the holder that keeps it on the question, so the fridge's place
