@@ -20,10 +20,7 @@ public:
     WIMBLY_FIELD(std::string, ZoomFinger2Sprite);
 
     // A second call starts the routine again from its first step.
-    void PlaySolutionAnimation() override {
-        StopRoutine(&SolutionPanel013::HandAction);
-        StartRoutine(&SolutionPanel013::HandAction);
-    }
+    void PlaySolutionAnimation() override { RestartRoutine(&SolutionPanel013::HandAction); }
     void StopSolutionAnimation() override { StopRoutine(&SolutionPanel013::HandAction); }
 
 private:
