@@ -345,6 +345,46 @@ TEST_F(PlayTest, ShakesAtTheStrengthAskedAndThenHoldsTheTiltAgain) {
     }
 }
 
+// A wait or shake longer than a script could mean is refused with its line, not stepped for hours
+// or silently skipped; a shot that cannot be written fails the script; a long or binary name is
+// cut and escaped in the message.
+TEST_F(PlayTest, ToolsSayWhatTheyDidWithHugeWaitsFailedShotsAndOddNames) {
+    const std::pair<std::string, std::string> refused[] = {
+        {"wait 1e300", "play.play:1: wait: '1e300' seconds are more than 3600"},
+        {"wait 3600.5", "play.play:1: wait: '3600.5' seconds are more than 3600"},
+        {"wait 1e9", "seconds are more than 3600"},
+        {"\nshake 1e9", "play.play:2: shake: '1e9' seconds are more than 3600"},
+        {"drag \"Ball\" to 0 0 5000", "drag: '5000' seconds are more than 3600"},
+        {"wait inf", "wait: 'inf' is no number of seconds"},
+        {"wait nan", "wait: 'nan' is no number of seconds"},
+    };
+    for (const auto& [script, expected] : refused) {
+        auto player = Make();
+        const std::string error = Play(*player, script);
+        EXPECT_NE(error.find(expected), std::string::npos) << script << "\n-> " << error;
+        EXPECT_LT(player->GetWorld().RealTime(), 1) << script;
+    }
+    auto player = Make();
+    ASSERT_TRUE(WriteFileAtomically(assets / "plain", "a file, not a folder"));
+    std::filesystem::create_directories(assets / "folder.png");
+    for (const std::string& shot :
+         {(assets / "plain" / "shot.png").string(), (assets / "folder.png").string()}) {
+        const std::string error = Play(*player, "shot \"" + shot + "\"");
+        EXPECT_NE(error.find("play.play:1: shot "), std::string::npos) << error;
+        EXPECT_NE(error.find(": cannot "), std::string::npos) << error;
+    }
+
+    const std::string longName(5000, 'A');
+    const std::string cut = Play(*player, "tap \"" + longName + "\"");
+    EXPECT_LT(cut.size(), 200u) << cut;
+    EXPECT_NE(cut.find("AAA...: no such object"), std::string::npos) << cut;
+    EXPECT_NE(Play(*player, "tap \"\x01\xFF\xE4\xB8\xAD\"")
+                  .find("tap \"\\x01\\xFF\xE4\xB8\xAD\": no such object"),
+              std::string::npos);
+    EXPECT_NE(Play(*player, "tapp" + longName).find("unknown verb 'tappAAA"), std::string::npos);
+    EXPECT_LT(Play(*player, "tapp" + longName).size(), 200u);
+}
+
 TEST_F(PlayTest, AnswersAndTheRecordComeFromTheGamesHooks) {
     std::deque<std::string> answers;
     PlayHooks::SetAnswerProbe([&]() -> std::optional<std::string> {

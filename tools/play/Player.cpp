@@ -201,8 +201,8 @@ bool Player::Run(const Script& script, std::string* error) {
                 if (auto why = problem()) reason += fmt::format(" ({})", *why);
             }
             if (error)
-                *error =
-                    fmt::format("{}:{}: {}: {}", script.file, command.line, command.source, reason);
+                *error = fmt::format("{}:{}: {}: {}", script.file, command.line,
+                                     Echo(command.source, 100), reason);
             return false;
         }
     }

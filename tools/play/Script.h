@@ -62,6 +62,15 @@ struct Command {
     std::string text, value;        // type, shot, expect text's value; expect record's field, value
 };
 
+// A name or line of a script as messages echo it: bytes that are no printable UTF-8 written as
+// \xNN, and cut to `most` characters with "..." after, so that a long or binary target cannot
+// flood the terminal.
+std::string Echo(std::string_view text, size_t most = 60);
+
+// The longest a wait, shake, drag or move may take: an hour of game time is far more than any
+// script needs, and more would keep the player stepping for hours.
+inline constexpr double kMaxSeconds = 3600;
+
 struct Script {
     std::string file;  // as named in messages: the path given, or "stdin"
     std::vector<Command> commands;
