@@ -17,11 +17,7 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_handImage);
     WIMBLY_FIELD(Ref<Image>, m_arrowImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel066::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel066::PlayAnimation); }
-
-private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand = m_handImage->GetObject();
         m_solutionObject->SetActive(true);
         for (;;) {
