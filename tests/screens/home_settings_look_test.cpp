@@ -1,5 +1,6 @@
 #include "../LookRig.h"
 #include "engine/ui/Graphic.h"
+#include "game/StageScene.h"
 #include "screens/HomeScene.h"
 #include "screens/RateScene.h"
 #include "screens/SettingScene.h"
@@ -53,6 +54,40 @@ TEST_P(HomeLookTest, ScreensDrawTheirButtonsAndTheCountdownFitsTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HomeLookTest, ::testing::Values("en-US", "zh-TW"));
+
+// Nothing of the stage behind reads through the home screen: over the stage of level 2 (a dark
+// question and large pictures) it looks exactly as it does over the empty play screen.
+class HomeOverStageLookTest : public testing::LookRig {};
+
+TEST_F(HomeOverStageLookTest, TheWashHidesTheStageBehind) {
+    db.hasSelectEnglishLocale = true;
+    auto homeOver = [this](bool withStage, const std::string& name) {
+        game->CurStageNum = 2;
+        game->SetNum(2);
+        db.curStageNum = db.highestStageNum = 2;
+        StageScene* play = screens->GetScene<StageScene>();
+        play->PrepareStageView();
+        if (!withStage) play->CloseAllStage();
+        Run(0.1);
+        EXPECT_TRUE(screens->PopUpScene<HomeScene>(&world->TopCamera()));
+        Run(3);
+        SDL_Surface* shot = Capture(name);
+        screens->CloseScene<HomeScene>();
+        play->CloseAllStage();
+        Run(0.1);
+        return shot;
+    };
+    SDL_Surface* over = homeOver(true, "home-over-stage");
+    SDL_Surface* bare = homeOver(false, "home-over-nothing");
+    int differing = 0;
+    for (float x = -600; x <= 600; x += 25) {
+        for (float y = -1100; y <= 1100; y += 25)
+            differing += !Near(At(over, {x, y}), At(bare, {x, y}));
+    }
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(over);
+    SDL_FreeSurface(bare);
+}
 
 }  // namespace
 }  // namespace wimbly
