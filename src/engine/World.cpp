@@ -170,6 +170,7 @@ void World::HandleInput() {
                 }
             }
         } else if (auto* key = std::get_if<KeyInput>(&event)) {
+            if (auto handler = keyHandler_; handler && handler(*key)) continue;
             if (*key == KeyInput::Back) input_.PressBack();
             if (*key == KeyInput::Help) input_.PressHelp();
             pointers_->Key(*key);
