@@ -310,7 +310,8 @@ Frame World::Draw() {
 }
 
 void World::Present() {
-    if (changes_ == drawnChanges_ && !tweensBusy_ && !tweens_.Busy()) return;
+    const bool unchanged = changes_ == drawnChanges_ && !tweensBusy_ && !tweens_.Busy();
+    if (unchanged && !platform_.display.WantsFrame()) return;
     drawnChanges_ = changes_;
     platform_.display.Present(Draw());
 }

@@ -135,10 +135,9 @@ int main(int argc, char** argv) {
             for (bool running = true; running;) {
                 SDL_Event event;
                 while (SDL_PollEvent(&event)) {
-                    if (event.type == SDL_WINDOWEVENT &&
-                        (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-                        display->Invalidate();
+                    // A resized, exposed or restored window is drawn afresh by the next step,
+                    // though nothing in the game changed.
+                    display->OnWindowEvent(event);
                     device.Feed(event);
                 }
                 const double time = now();
