@@ -94,10 +94,11 @@ void GivesWay::Bind(Binder& b) {
 void GivesWay::LateUpdate() {
     auto* group = GetObject().Get<CanvasGroup>();
     if (!group) return;
+    // Back only once the other has gone entirely: the two are never seen over each other.
     float target = 1;
     if (Object* shown = other.Get(); shown && shown->ActiveInHierarchy()) {
         const Graphic* graphic = shown->Get<Graphic>();
-        target = 1 - (graphic ? graphic->Alpha() : 1.f);
+        if (!graphic || graphic->Alpha() > 0.01f) target = 0;
     }
     // Frames rather than game time: the label shows while the game is paused too.
     const float step = float(World::kFrameSeconds) / std::max(seconds, 0.001f);

@@ -101,8 +101,9 @@ TEST_F(PlayScreenLookTest, NotQuiteKeepsToTheHeaderAndTheCaptionGivesWay) {
                 if (!label.ActiveInHierarchy()) continue;
                 const float alpha = label.Get<Graphic>()->Alpha();
                 read = read || alpha > 0.9f;
-                EXPECT_LE(caption->alpha, 1.01f - alpha)
-                    << language << " " << order << " " << frame;
+                if (alpha > 0.01f) {
+                    EXPECT_EQ(caption->alpha, 0) << language << " " << order << " " << frame;
+                }
                 for (Text* question : questions) {
                     EXPECT_FALSE(
                         Overlap(InCanvas(*screen, label), InCanvas(*screen, question->GetObject())))
