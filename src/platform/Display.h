@@ -98,6 +98,9 @@ public:
 
     // Shows the frame. Does no drawing when it equals the one already shown.
     virtual void Present(const Frame& frame) = 0;
+    // Whether the output has lost what it last showed (a window resized, exposed or restored), so
+    // that the next frame must be presented even though nothing in the game changed.
+    virtual bool WantsFrame() const { return false; }
     // The frame as the bytes of a PNG file of `height` pixels.
     virtual std::string Capture(const Frame& frame, int height) = 0;
 };
