@@ -316,6 +316,23 @@ TEST_F(RevealTest, AStagePlayedBySkuSellsItsOwnClueAndPanel) {
     EXPECT_EQ(db.TotalCoins(), 90);
 }
 
+// Its page stays its own while the player pages away and back.
+TEST_F(RevealTest, PagingBackToAStagePlayedBySkuShowsItsPanelAgain) {
+    At(1, 1, 2);
+    game->PlayStageBySku("023");
+    t.Seconds(1);
+    SolutionScene* solution = OpenSolution();
+    EXPECT_EQ(PanelName(*solution), "SolutionPanel023");
+    solution->OnPrevStageSolutionBtnDown();
+    t.Frames(2);
+    EXPECT_EQ(PanelName(*solution), "SolutionPanel017");
+    solution->OnNextStageSolutionBtnDown();
+    t.Frames(2);
+    EXPECT_EQ(solution->SolutionStageNum(), 1);
+    EXPECT_EQ(PanelName(*solution), "SolutionPanel023");
+    EXPECT_EQ(solution->SolutionText->GetText(), *texts.Get("Solution023_SolutionText"));
+}
+
 TEST_F(RevealTest, TheRabbitHopsAtEveryPatAndTheFifthPasses) {
     auto* stage = MakeStage("088");
     ASSERT_TRUE(stage);
