@@ -140,6 +140,8 @@ struct PlayTest : ::testing::Test {
     std::string printed;
 
     void SetUp() override {
+        // A game made by an earlier test in this process leaves its probes behind.
+        TearDown();
         std::filesystem::create_directories(assets / "Prefabs" / "Scenes");
         std::ofstream(assets / "Prefabs" / "Scenes" / "Test.xml") << kScene;
         std::filesystem::create_directories(assets / "pictures" / "set");
@@ -150,6 +152,7 @@ struct PlayTest : ::testing::Test {
     void TearDown() override {
         PlayHooks::SetAnswerProbe(nullptr);
         PlayHooks::SetRecordProbe(nullptr);
+        PlayHooks::SetProblemProbe(nullptr);
     }
 
     std::unique_ptr<Player> Make() {
@@ -412,6 +415,18 @@ TEST_F(PlayTest, AnswersAndTheRecordComeFromTheGamesHooks) {
               "play.play:1: expect record stars 3: stars is \"2\" after 5 s");
     EXPECT_EQ(Play(*player, "expect record coins 3"),
               "play.play:1: expect record coins 3: the record has no field coins after 5 s");
+}
+
+// A failure that follows from what the game could not show names that too, without --verbose.
+TEST_F(PlayTest, AFailureAfterAStageDidNotLoadSaysWhy) {
+    std::optional<std::string> problem;
+    PlayHooks::SetProblemProbe([&] { return problem; });
+    auto player = Make();
+    EXPECT_EQ(Play(*player, "tap \"Nobody\""), "play.play:1: tap \"Nobody\": no such object");
+    problem = "the stage 999 did not load: Prefabs/Stages/Stage999.xml:3: unknown attribute shade";
+    EXPECT_EQ(Play(*player, "wait 0.1\ntap \"Nobody\""),
+              "play.play:2: tap \"Nobody\": no such object (the stage 999 did not load: "
+              "Prefabs/Stages/Stage999.xml:3: unknown attribute shade)");
 }
 
 TEST(PlayScriptTest, ReadsLinesWordsAndStrings) {
