@@ -18,11 +18,8 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_circleImage);
     WIMBLY_FIELD(Ref<Image>, m_arrowImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel018::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel018::PlayAnimation); }
-
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& circle = m_circleImage->GetObject();
         Object& arrow = m_arrowImage->GetObject();
         if (std::string_view(Localization::Current().CurrentCode()).find("zh-TW") !=

@@ -28,9 +28,6 @@ public:
     Vec2 m_originalQuestionLeftTextPosition{0}, m_originalQuestionRightTextPosition{0},
         m_originalWordElephantsTextPosition{0};
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel022::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel022::PlayAnimation); }
-
 private:
     static void SetLocalX(Object& object, float x) {
         object.SetLocalPosition(Vec3(x, object.LocalPosition().y, 0));
@@ -42,7 +39,7 @@ private:
         m_handPressImage->GetObject().SetActive(pressed);
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand = *m_handGroup;
         Object& elephant = m_elephantImage->GetObject();
         Object& left = m_questionLeftText->GetObject();

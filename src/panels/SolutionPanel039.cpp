@@ -18,11 +18,8 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_handImage);
     WIMBLY_FIELD(Ref<Text>, m_meText);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel039::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel039::PlayAnimation); }
-
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Image& round = *m_roundImage;
         Object& hand = m_handImage->GetObject();
         Object& me = m_meText->GetObject();

@@ -23,9 +23,6 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_longHandImage);
     Vec2 m_originalLongHandImagePosition{0};
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel065::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel065::PlayAnimation); }
-
 private:
     // The mark and the image of its child "Pointer Image", its dot.
     void Colour(std::string_view hex) {
@@ -36,7 +33,7 @@ private:
         }
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& mark = m_longHandImage->GetObject();
         Object& hand = m_handImage->GetObject();
         Image& circle = *m_circleImage;
