@@ -14,12 +14,26 @@ namespace wimbly {
 
 namespace {
 App* current = nullptr;
+
+// Saves that a kill cut short leave their temporary files behind, in the data folder or in one
+// of its folders; they are of no use to anyone.
+void RemoveStaleSaves(const std::filesystem::path& folder) {
+    int removed = RemoveStaleTemporaryFiles(folder);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_directory(ec) && !entry.is_symlink(ec))
+            removed += RemoveStaleTemporaryFiles(entry.path());
+    }
+    if (removed > 0) log::Info("removed {} temporary files of interrupted saves", removed);
 }
 
+}  // namespace
+
 std::optional<Settings> Settings::Load(const std::filesystem::path& file, std::string* error) {
-    auto text = ReadFile(file);
+    std::string why;
+    auto text = ReadFile(file, &why);
     if (!text) {
-        if (error) *error = file.string() + ": cannot be read";
+        if (error) *error = file.string() + ": cannot be read: " + why;
         return std::nullopt;
     }
     auto values = data::ReadFlatJsonObject(*text);
@@ -48,6 +62,7 @@ App::App(Platform& platform, Options options) : platform_(platform), options_(st
         log::Warning("the texts of {} did not all load", platform.device.AssetFolder().string());
     Localization::SetCurrent(texts_.get());
     if (!options_.language.empty()) texts_->SetLanguage(options_.language);
+    RemoveStaleSaves(platform.device.DataFolder());
     preferences_ =
         std::make_unique<data::Preferences>(platform.device.DataFolder() / "Preferences.json");
     world_ = std::make_unique<World>(platform, platform.device.RandomSeed());

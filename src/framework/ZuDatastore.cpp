@@ -1,11 +1,19 @@
 #include "framework/ZuDatastore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "engine/App.h"
 #include "engine/data/Preferences.h"
 #include "engine/i18n/Localization.h"
+#include "engine/widgets/Overlays.h"
 #include "framework/ZuKey.h"
 #include "framework/ZuNativeHelper.h"
 #include "framework/ZuStats.h"
@@ -18,13 +26,47 @@ namespace {
 
 constexpr std::string_view kTitleTerm = "Alert_DataCorruptedTitleText";
 constexpr std::string_view kMessageTerm = "Alert_DataCorruptedMessageText";
+constexpr std::string_view kSaveFailedTitleTerm = "Alert_SaveFailedTitleText";
+constexpr std::string_view kSaveFailedMessageTerm = "Alert_SaveFailedMessageText";
 constexpr std::string_view kOkTerm = "Alert_OkButtonText";
+
+// Less room than this is a full disk: a record is some tens of KiB.
+constexpr uint64_t kLeastFreeBytes = 256 << 10;
+
+// Why the datastore's folder cannot keep anything, or nothing when it looks usable: a file where
+// it or its data folder should be, a folder the game may not read or write, or a full disk. A
+// folder still to be made counts by the nearest one that is there.
+std::optional<std::string> UnusableBecause(const std::filesystem::path& folder) {
+    std::filesystem::path at = folder;
+    struct stat info {};
+    while (::stat(at.c_str(), &info) != 0) {
+        if (errno != ENOENT || at == "." || at.parent_path() == at)
+            return fmt::format("{}: {}", at.string(), std::strerror(errno));
+        // A relative folder still to be made is made in the working folder.
+        at = at.has_parent_path() ? at.parent_path() : std::filesystem::path(".");
+    }
+    if (!S_ISDIR(info.st_mode)) return at.string() + " is not a folder";
+    if (::faccessat(AT_FDCWD, at.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0)
+        return fmt::format("{}: {}", at.string(), std::strerror(errno));
+    struct statvfs disk {};
+    if (::statvfs(at.c_str(), &disk) == 0 &&
+        static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize < kLeastFreeBytes)
+        return at.string() + " is on a full disk";
+    return std::nullopt;
+}
 
 }  // namespace
 
 void ZuDatastore::Init() {
     directory_ = GetWorld().GetPlatform().device.DataFolder() / kFolderName;
     initialised_ = true;
+    // Told at the start rather than at the first save that fails, which may be the one at quit.
+    if (auto why = UnusableBecause(directory_)) {
+        log::Error("[ZuDatastore] progress cannot be saved: {}", *why);
+        RaiseSaveFailedAlert();
+    }
+    if (App* app = App::CurrentOrNull(); app && app->Preferences().WasDamaged())
+        RaiseDamagedAlert();
     if (LogEnabled) log::Info("ZuDatastore :: Init() Successful!\n");
 }
 
@@ -69,26 +111,35 @@ void ZuDatastore::Load(Slot& slot) {
     }
     const double started = LogEnabled ? NowMs() : 0;
     const auto path = PathOf(slot.name);
-    std::error_code ec;
-    bool damaged = false;
-    if (!std::filesystem::exists(path, ec)) {
+    if (IsMissing(path)) {
         // Reaches its file with the next save.
         slot.Reset();
-    } else if (auto text = ReadFile(path); !text) {
-        log::Error("Failed to deserialize DB. Cannot decrypt. Error:\n{} cannot be read",
-                   path.string());
-        damaged = true;
-    } else if (std::string error; !slot.Read(*text, error)) {
-        log::Error(
-            "Failed to deserialize DB. Probably db XML contains type that cannot be cast to type "
-            "in Model.\nCheck if you have changed your data type for your db schema. Error:\n{}",
-            error);
-        damaged = true;
-    }
-    if (damaged) {
-        // The damaged file stays as it is until the next save replaces it.
-        slot.Reset();
-        RaiseDamagedAlert();
+    } else {
+        std::string why, error;
+        const auto text = ReadFile(path, &why);
+        bool damaged = false;
+        if (!text) {
+            log::Error("Failed to deserialize DB. Cannot decrypt. Error:\n{} cannot be read: {}",
+                       path.string(), why);
+            damaged = true;
+        } else if (!slot.Read(*text, error)) {
+            log::Error(
+                "Failed to deserialize DB. Probably db XML contains type that cannot be cast to "
+                "type in Model.\nCheck if you have changed your data type for your db schema. "
+                "Error:\n{}",
+                error);
+            damaged = true;
+        }
+        if (damaged) {
+            // The player starts afresh, and the old file is kept beside the new one: a copy of
+            // what was read, or the file itself moved aside when it could not be read at all.
+            slot.Reset();
+            if (std::string failure; !KeepDamagedCopy(path, text ? &*text : nullptr, &failure)) {
+                log::Error("[ZuDatastore] the damaged {} is not kept yet: {}", slot.name, failure);
+                slot.keepPending = true;
+            }
+            RaiseDamagedAlert();
+        }
     }
     Cache(slot);
     if (LogEnabled) NoteAccess(started, slot.name, false);
@@ -106,14 +157,22 @@ bool ZuDatastore::Write(Slot& slot) {
     std::error_code ec;
     std::filesystem::create_directories(directory_, ec);
     std::string error;
+    const auto path = PathOf(slot.name);
     if (ec) {
         error = "cannot create " + directory_.string() + ": " + ec.message();
-    } else if (!WriteFileAtomically(PathOf(slot.name), slot.Xml(), &error)) {
-        if (error.empty()) error = "the file could not be written";
+    } else if (slot.keepPending && !IsMissing(path) && !KeepDamagedCopy(path, nullptr, &error)) {
+        // A damaged file that could not be kept when it was read is moved aside first; nothing
+        // is written over it before that succeeds.
+        error = "the damaged file stays as it is: " + error;
+    } else {
+        slot.keepPending = false;
+        if (!WriteFileAtomically(path, slot.Xml(), &error) && error.empty())
+            error = "the file could not be written";
     }
     if (!error.empty()) {
         log::Error("[ZuDatastore] SaveModelToDisk() :: Unable to serialize model [ {} ], error={}",
                    slot.name, error);
+        RaiseSaveFailedAlert();
         return false;
     }
     ++writeToDiskCount_;
@@ -239,6 +298,36 @@ void ZuDatastore::RaiseDamagedAlert() {
     alertPending_ = true;
 }
 
+void ZuDatastore::RaiseSaveFailedAlert() {
+    // Once a run: the player knows after the first time, and every later save would fail too.
+    if (saveFailedRaised_) return;
+    saveFailedRaised_ = true;
+    saveFailedPending_ = true;
+}
+
+bool ZuDatastore::DeliverSaveFailedAlert() {
+    const Localization& texts = Localization::Current();
+    auto title = texts.Get(kSaveFailedTitleTerm);
+    auto message = texts.Get(kSaveFailedMessageTerm);
+    auto ok = texts.Get(kOkTerm);
+    auto* helper = Singleton<ZuNativeHelper>::Instance();
+    if (!title || !message || !ok || !helper) return false;
+    if (!alertOverride) {
+        // Alerts replace one another: this one waits until no other is up or on its way, so
+        // that neither goes unread.
+        const Overlays* overlays = Overlays::CurrentOrNull();
+        if (!helper->IsInitialized() || helper->HasHeldAlerts() ||
+            (overlays && overlays->IsShowingAlert()))
+            return false;
+    }
+    saveFailedPending_ = false;
+    if (alertOverride)
+        alertOverride(*title, *message, *ok);
+    else
+        helper->ShowAlert(*title, *message, *ok, {});
+    return true;
+}
+
 bool ZuDatastore::DeliverDamagedAlert() {
     if (!alertPending_) return false;
     const Localization& texts = Localization::Current();
@@ -257,7 +346,10 @@ bool ZuDatastore::DeliverDamagedAlert() {
 }
 
 void ZuDatastore::Update() {
-    if (alertPending_) DeliverDamagedAlert();
+    if (alertPending_)
+        DeliverDamagedAlert();
+    else if (saveFailedPending_)
+        DeliverSaveFailedAlert();
 }
 
 void ZuDatastore::OnDestroy() {

@@ -19,8 +19,10 @@ namespace wimbly {
 // Keeps every persisted model as one XML file, "Datastores/<kModelName>.xml" in the data folder.
 // A model is read on first use and cached for the run; everyone who asks gets the same instance
 // and changes it in place. Files are replaced atomically, so a kill or a full disk leaves the old
-// file or the new one. A file that cannot be read gives a model of defaults and, once a run, the
-// data-damaged alert.
+// file or the new one. A file that cannot be read (damaged, holding a number its field cannot
+// hold, no regular file, or too large) gives a model of defaults and, once a run, the
+// data-damaged alert; the file is kept beside as "<model>.xml.damaged" (the latest one) before
+// anything replaces it. A folder that cannot keep anything is told once a run as well.
 //
 // References handed out stay valid for the whole run: deleting a model's data resets the cached
 // object to its defaults in place instead of freeing it.
@@ -91,6 +93,9 @@ public:
         alertOverride;
     // The alert waits for the native helper and the texts; true while it waits.
     bool IsDamagedAlertPending() const { return alertPending_; }
+    // The progress-cannot-be-saved alert, raised when the folder looks unusable at Init or a
+    // save fails; it also waits until no other alert is up. True while it waits.
+    bool IsSaveFailedAlertPending() const { return saveFailedPending_; }
 
     void Update() override;
     void OnDestroy() override;
@@ -106,6 +111,8 @@ private:
         virtual void Reset() = 0;
         std::string name;
         bool cached = false;
+        // The file was damaged and could not be kept aside yet.
+        bool keepPending = false;
     };
     template <class T>
     struct TypedSlot final : Slot {
@@ -114,7 +121,7 @@ private:
         std::string Xml() const override { return data::ToXml(model, name); }
         bool Read(std::string_view text, std::string& error) override {
             T read;
-            if (!data::FromXml(text, name, read, &error)) return false;
+            if (!data::FromXml(text, name, read, &error, data::Numbers::Strict)) return false;
             if constexpr (requires { read.OnLoaded(); }) read.OnLoaded();
             model = std::move(read);
             return true;
@@ -135,6 +142,8 @@ private:
     static double NowMs();
     void RaiseDamagedAlert();
     bool DeliverDamagedAlert();
+    void RaiseSaveFailedAlert();
+    bool DeliverSaveFailedAlert();
     Routine DelayToSaveGameDBToDisk();
 
     std::vector<std::unique_ptr<Slot>> slots_;  // cache order
@@ -142,6 +151,7 @@ private:
     bool initialised_ = false;
     bool isGoingToSaveGameDB_ = false;
     bool alertPending_ = false;
+    bool saveFailedPending_ = false, saveFailedRaised_ = false;
     bool maxDiskAccessIsWrite_ = true;
     double maxDiskAccessTimeInMs_ = 0;
     std::string maxDiskAccessModelName_;

@@ -96,6 +96,9 @@ public:
     void EarnCoinsAndRefreshCoinText(int value);
     void SpentCoins(const std::string& key);
     void RefreshTotalCoinText();
+    // What every label of the coin balance shows: "0" for a balance of 0 or less (a record may
+    // hold more spent than earned), else the balance with the language's group separators.
+    static std::string CoinLabel(int balance);
     void SpendCoinAnimation(int spendCoinValue);
     void ShowNoCoinAlert(const std::string& item);
     void LoginEarnCoins(bool isNeedRefresh);

@@ -119,6 +119,10 @@ void GameMgr::SpentCoins(const std::string& key) {
     SaveNow();
 }
 
+std::string GameMgr::CoinLabel(int balance) {
+    return balance <= 0 ? std::string("0") : Localization::Current().ThousandSeparated(balance);
+}
+
 void GameMgr::RefreshTotalCoinText() {
     if (TotalCoinScene* counter = CoinCounter(GetWorld())) counter->RefreshCoinText();
 }

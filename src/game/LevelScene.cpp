@@ -28,7 +28,7 @@ void LevelScene::OnViewEnable() {
 
 void LevelScene::RefreshCoinText() {
     if (!CoinText) return;
-    CoinText->SetText(Localization::Current().ThousandSeparated(between::PlayerRecord().coins));
+    CoinText->SetText(GameMgr::CoinLabel(between::PlayerRecord().coins));
 }
 
 void LevelScene::OnBackBtnClick() {

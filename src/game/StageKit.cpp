@@ -31,24 +31,13 @@ Tween Scale(Object& target, Vec3 scale, float seconds, Ease ease) {
     return ScaleTo(target, scale, seconds).SetEase(ease);
 }
 Tween Turn(Object& target, float degrees, float seconds, Ease ease) {
-    // The start is read when the tween first runs, so a delayed turn counts from where a turn
-    // before it left the object.
-    Ref<Object> handle(&target);
-    auto from = std::make_shared<float>(0);
-    return TweenValue(target, 0, 1, seconds,
-                      [handle, from, degrees, started = std::make_shared<bool>(false)](float t) {
-                          Object* object = handle.Get();
-                          if (!object) return;
-                          if (!*started) {
-                              *started = true;
-                              *from = object->Rotation();
-                          }
-                          object->SetRotation(*from + degrees * t);
-                      })
-        .SetEase(ease);
+    return RotateBy(target, degrees, seconds).SetEase(ease);
 }
 Tween Fade(Object& target, float alpha, float seconds, Ease ease) {
     return FadeTo(target, alpha, seconds).SetEase(ease);
+}
+Tween FadeTexts(Object& target, float alpha, float seconds, Ease ease) {
+    return wimbly::FadeTexts(target, alpha, seconds).SetEase(ease);
 }
 Tween Fill(Object& target, float amount, float seconds, Ease ease) {
     return FillTo(target, amount, seconds).SetEase(ease);

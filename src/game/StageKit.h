@@ -37,6 +37,8 @@ Tween Scale(Object& target, Vec3 scale, float seconds, Ease ease = Ease::Linear)
 Tween Turn(Object& target, float degrees, float seconds, Ease ease = Ease::Linear);
 // The alpha of the target's image or text.
 Tween Fade(Object& target, float alpha, float seconds, Ease ease = Ease::Linear);
+// The alpha of the target's text and of every text under it.
+Tween FadeTexts(Object& target, float alpha, float seconds, Ease ease = Ease::Linear);
 Tween Fill(Object& target, float amount, float seconds, Ease ease = Ease::Linear);
 
 // ---- Saved start positions ----

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", std::string(WIMBLY_VERSION));
     bool dataFolderGiven = false;
     cli.add_option("--data-dir", launch.dataFolder, "Where saves and preferences are kept")
+        ->check(CheckDataFolder, "FOLDER")
         ->each([&](const std::string&) { dataFolderGiven = true; });
     cli.add_option("--settings", launch.settingsFile,
                    "A JSON file of addresses, keys and store ids")
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path assets = FindAssetFolder(argv[0]);
 
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL's own handlers would turn SIGINT and SIGTERM into an event that nothing reads until the
+    // loop runs; the device's handlers end the program or have the loop end it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "wimbly: no display to open a window on (%s)\n", SDL_GetError());
         return 1;

@@ -19,6 +19,10 @@ struct LaunchOptions {
     uint32_t seed = 1;
 };
 
+// What is wrong with a --data-dir value, or nothing: an empty name would put the player's data
+// in whatever folder the program was started from.
+std::string CheckDataFolder(const std::string& value);
+
 // Reads the settings file into the app's options. A missing default file is no error; a given
 // one that is missing or damaged is.
 bool ReadSettings(const LaunchOptions& launch, App::Options& options, std::string* error);

@@ -149,8 +149,7 @@ void PanelFamily::SetSolutionTextPosition() {
 }
 
 void PanelFamily::PlaySolutionAnimation() {
-    if (!row_ || row_->kind == PanelRow::Kind::NoRoutine || row_->kind == PanelRow::Kind::Animated)
-        return;
+    if (!row_ || row_->kind == PanelRow::Kind::NoRoutine) return;
     StartRoutine(&PanelFamily::PlayAnimation);
 }
 
@@ -159,6 +158,7 @@ void PanelFamily::StopSolutionAnimation() {
 }
 
 Routine PanelFamily::PlayAnimation() {
+    if (!row_) co_return;
     if (row_->kind == PanelRow::Kind::ShownFirst && shown) shown->SetActive(true);
     co_await NextFrame();
     if (row_->kind == PanelRow::Kind::ShownAfter && shown) shown->SetActive(true);

@@ -14,7 +14,15 @@ class Object;
 // The solution panels of the stages outside the play order share one shape, kept in a table by
 // sku: the text they give the pop-up, where they put the pop-up's solution text, and whether
 // they animate. A panel that only shows its template is complete with the template and its row;
-// an animated one derives from PanelFamily and adds its routine.
+// an animated one derives from PanelFamily and overrides PlayAnimation, which the family starts
+// and stops by that name:
+//
+//   class SolutionPanel047 : public PanelFamily {
+//   public:
+//       SolutionPanel047() : PanelFamily("047") {}
+//       WIMBLY_FIELD(Ref<Image>, m_phoneImage);
+//       Routine PlayAnimation() override { ... }
+//   };
 struct PanelRow {
     enum class Text { Term, Fixed, Empty };
     enum class Place { Unchanged, High, Centre };  // High is y 45, Centre y 0
@@ -41,16 +49,18 @@ class PanelFamily : public SolutionStagePanel {
 public:
     std::string GetSolutionText() override;
     void SetSolutionTextPosition() override;
-    // Animated members override these two to start and stop their routine.
+    // Starts PlayAnimation, unless the row has no routine; a member that sets its objects up
+    // first does so and then calls this.
     void PlaySolutionAnimation() override;
     void StopSolutionAnimation() override;
+    // The panel's routine: for a still picture, a frame's wait (showing the row's one object
+    // before or after it).
+    virtual Routine PlayAnimation();
 
     const PanelRow* Row() const { return row_; }
 
 protected:
     explicit PanelFamily(std::string_view sku);
-    // The still picture's routine.
-    Routine PlayAnimation();
 
     // The one object a ShownFirst or ShownAfter panel shows, bound by the member.
     Ref<Object> shown;

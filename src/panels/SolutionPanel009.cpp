@@ -20,16 +20,13 @@ public:
     WIMBLY_FIELD(std::string, CigaretteSprite);
     WIMBLY_FIELD(std::string, CigaretteOffSprite);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel009::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel009::PlayAnimation); }
-
 private:
     void Press(bool down) {
         m_handImage->GetObject().SetActive(!down);
         m_handPressImage->GetObject().SetActive(down);
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand = *m_HandGroup;
         for (;;) {
             kit::MoveY(hand, -111, 0.3f, Ease::InOutSine);

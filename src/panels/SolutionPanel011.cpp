@@ -21,9 +21,8 @@ public:
 
     void PlaySolutionAnimation() override {
         View->SetActive(true);
-        StartRoutine(&SolutionPanel011::PlayAnimation);
+        PanelFamily::PlaySolutionAnimation();
     }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel011::PlayAnimation); }
 
 private:
     // Child 0 of a hand group is the open hand, child 1 the pressing one.
@@ -32,7 +31,7 @@ private:
         hand.Child(1)->SetActive(down);
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand1 = *HandGroup1;
         Object& hand2 = *HandGroup2;
         for (;;) {

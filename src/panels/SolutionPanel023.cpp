@@ -18,11 +18,7 @@ public:
     WIMBLY_FIELD(Ref<Object>, HandPressImage);
     WIMBLY_FIELD(Ref<Object>, SwitchOnImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel023::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel023::PlayAnimation); }
-
-private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         co_await Seconds(1);
         for (;;) {
             kit::Fade(*PhoneImage1, 0, 0.3f);

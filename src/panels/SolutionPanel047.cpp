@@ -16,11 +16,7 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_arrowImage);
     WIMBLY_FIELD(Ref<Text>, m_shakeText);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel047::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel047::PlayAnimation); }
-
-private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& phone = m_phoneImage->GetObject();
         for (;;) {
             m_shakeText->GetObject().SetActive(true);

@@ -17,11 +17,7 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_arrowImage);
     WIMBLY_FIELD(Ref<Image>, m_drinkImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel054::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel054::PlayAnimation); }
-
-private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand = m_handImage->GetObject();
         Object& drink = m_drinkImage->GetObject();
         Object& arrow = m_arrowImage->GetObject();

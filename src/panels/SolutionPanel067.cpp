@@ -24,9 +24,6 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_fireOnCandleImage);
     WIMBLY_FIELD(Ref<Image>, m_arrowImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel067::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel067::PlayAnimation); }
-
 private:
     // Hand and match to their x (the strokes) or to a place, together.
     void Stroke(float handX, float matchX) {
@@ -37,7 +34,7 @@ private:
     }
     void Show(const Ref<Image>& image, bool shown) { image->GetObject().SetActive(shown); }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand = m_handImage->GetObject();
         Object& match = m_matchImage->GetObject();
         for (;;) {

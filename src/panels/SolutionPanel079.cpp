@@ -26,16 +26,15 @@ public:
     void PlaySolutionAnimation() override {
         EggImage1PosX = EggImage1->GetObject().AnchoredPosition().x;
         EggImage2PosX = EggImage2->GetObject().AnchoredPosition().x;
-        StartRoutine(&SolutionPanel079::PlayAnimation);
+        PanelFamily::PlaySolutionAnimation();
     }
     void StopSolutionAnimation() override {
-        StopRoutine(&SolutionPanel079::PlayAnimation);
+        PanelFamily::StopSolutionAnimation();
         for (Image* image : {HandImage1.Get(), HandImage2.Get(), EggImage1.Get(), EggImage2.Get()})
             KillTweens(image->GetObject());
     }
 
-private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& egg1 = EggImage1->GetObject();
         Object& egg2 = EggImage2->GetObject();
         co_await NextFrame();

@@ -13,8 +13,10 @@
 namespace wimbly {
 
 // The faces of the game's font that a text may be set in; "bold" is the game's own and the
-// default. Characters a face lacks come from the fallback font, as for the default.
-inline constexpr std::string_view kFontNames[] = {"bold", "medium", "regular", "light"};
+// default. Two other typefaces serve where the lettering is part of a puzzle. Characters a face
+// lacks come from the fallback font, as for the default.
+inline constexpr std::string_view kFontNames[] = {"bold",  "medium",  "regular",
+                                                  "light", "spartan", "bebas"};
 
 // A picture that a display can draw. It stays loaded for as long as somebody holds it.
 class Picture {

@@ -22,8 +22,7 @@ void TotalCoinScene::RefreshCoinText() {
     if (!TotalCoinText) return;
     GameDb* db = GameMgr::Db();
     const int balance = db ? db->TotalCoins() : 0;
-    TotalCoinText->SetText(balance <= 0 ? std::string("0")
-                                        : Localization::Current().Format("{0:N0}", balance));
+    TotalCoinText->SetText(GameMgr::CoinLabel(balance));
 }
 
 void TotalCoinScene::ShowSpendCoinAnimation(int spendCoinValue) {

@@ -481,7 +481,9 @@ std::optional<ZuCrossSell::CsApp> ZuCrossSell::LoadCachedImageFromDisk() {
             data->fullAdFilename.clear();
             continue;
         }
-        const auto bytes = ReadFile(path);
+        // A downloaded picture may be as large as a reply may be (16 MiB), beyond the limit
+        // for stored records.
+        const auto bytes = ReadFile(path, nullptr, size_t{16} << 20);
         auto picture = bytes ? CurrentDisplay(GetWorld()).DecodePicture(*bytes) : nullptr;
         if (!picture) {
             if (LogEnabled)

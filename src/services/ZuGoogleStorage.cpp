@@ -249,7 +249,8 @@ Routine ZuGoogleStorage::PostFile(std::string filePath, std::string contentType,
     if (LogEnabled) log::Info("[ZuGoogleStorage].PostFile: called");
     if (IsTokenExpire()) co_await AskGoogleCloudToken();
     // A missing file is no file to send, not an empty one.
-    std::optional<std::string> bytes = ReadFile(filePath);
+    // A screenshot or a log, larger than a record may be; as much as one request should carry.
+    std::optional<std::string> bytes = ReadFile(filePath, nullptr, size_t{16} << 20);
     if (IsTokenExpire() || !bytes || ZuKey::ZuGoogleStorageUploadUrl.empty()) {
         if (!bytes) log::Warning("[ZuGoogleStorage].PostFile: {} cannot be read", filePath);
         isPosting = false;

@@ -90,7 +90,7 @@ public:
         }
         CoinText = TotalCoinText->GetInChildren<Text>(true);
         const GameDb* db = GameDb::instance;
-        if (CoinText) CoinText->SetText(texts.Format("{0:N0}", db ? db->TotalCoins() : 0));
+        if (CoinText) CoinText->SetText(GameMgr::CoinLabel(db ? db->TotalCoins() : 0));
         if (texts.CurrentLanguage() == "Chinese (Traditional)") {
             Object* ticket = m_view ? m_view->Find("Lottery Bg Image") : nullptr;
             Object* title = ticket ? ticket->Child(0) : nullptr;
@@ -181,6 +181,12 @@ private:
     // about five steps; a step is at least a coin, so a small reward still gets there.
     Routine CoinAnimation(int addCoin) {
         if (!CoinText) co_return;
+        // A balance that the reward leaves at 0 or below shows as every coin label does: 0,
+        // with nothing to count up.
+        if (const GameDb* db = GameDb::instance; db && db->TotalCoins() <= 0) {
+            CoinText->SetText(GameMgr::CoinLabel(db->TotalCoins()));
+            co_return;
+        }
         int value = ReadNumber(CoinText->GetText());
         const int target = value + addCoin;
         const int step = std::max(1, addCoin / 5);

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -236,6 +243,172 @@ TEST(ZuDatastore, WriteFailuresAreLoggedAndClearThePendingSave) {
     EXPECT_EQ(t.Read("GameDb"), before);
     EXPECT_EQ(FilesIn(t.folder / "Datastores"),
               (std::vector<std::string>{"GameDb.xml", "ZuCrossSellDb.xml"}));
+}
+
+// Where a damaged record is kept, and a size past any record's.
+std::filesystem::path Damaged(const std::filesystem::path& file) {
+    return file.string() + ".damaged";
+}
+constexpr size_t kLarge = size_t{5} << 20;
+
+// The player of the report: 777 coins at level 3. Whatever spoils the record, the next save may
+// start the player afresh only with the old file kept beside, and the player told so.
+TEST(ZuDatastore, ADamagedRecordIsKeptBesideTheFreshOneAndThePlayerIsToldSo) {
+    const std::string good =
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<GameDb>\n  <lives>5</lives>\n"
+        "  <totalCoinsEarned>777</totalCoinsEarned>\n  <curStageNum>3</curStageNum>\n</GameDb>";
+    const auto with = [&](std::string_view from, std::string_view to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;  // written as the record; empty for the kinds below
+        const char* kind = "";
+    };
+    const Case cases[] = {
+        {"a stray byte in <lives>", with("<lives>", "<li#ves>")},
+        {"coins past the largest int", with(">777<", ">2147483648<")},
+        {"coins written as a real", with(">777<", ">777.0<")},
+        {"coins with an exponent", with(">777<", ">1e3<")},
+        {"a named pipe", "", "pipe"},
+        {"a link to a device", "", "device"},
+        {"larger than any record", "", "large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFixture t;
+        const auto file = t.File("GameDb");
+        const auto copy = Damaged(file);
+        std::filesystem::create_directories(file.parent_path());
+        if (!c.bytes.empty()) {
+            t.Write("GameDb", c.bytes);
+        } else if (c.kind == std::string_view("pipe")) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        } else if (c.kind == std::string_view("device")) {
+            std::filesystem::create_symlink("/dev/zero", file);
+        } else {
+            t.Write("GameDb", good + std::string(kLarge, ' '));
+        }
+        ZuDatastore& store = t.Store();
+        EXPECT_EQ(store.GameDb().totalCoinsEarned, 0);
+        EXPECT_EQ(store.GameDb().curStageNum, 0);
+        t.Frames(1);
+        ASSERT_EQ(t.alerts.size(), 1u);
+        EXPECT_EQ(t.alerts[0].title, *t.app->Texts().Get("Alert_DataCorruptedTitleText"));
+        EXPECT_NE(t.alerts[0].message.find(".damaged"), std::string::npos) << t.alerts[0].message;
+
+        store.SaveGameDbToDiskImmediately();
+        EXPECT_NE(t.Read("GameDb").find("<totalCoinsEarned>0</totalCoinsEarned>"),
+                  std::string::npos);
+        if (!c.bytes.empty()) {
+            EXPECT_EQ(ReadFile(copy), c.bytes);
+        } else if (c.kind == std::string_view("pipe")) {
+            EXPECT_TRUE(std::filesystem::is_fifo(copy));
+        } else if (c.kind == std::string_view("device")) {
+            EXPECT_EQ(std::filesystem::read_symlink(copy), "/dev/zero");
+        } else {
+            EXPECT_EQ(std::filesystem::file_size(copy), good.size() + kLarge);
+        }
+        t.Restart();
+        EXPECT_TRUE(t.Store().GameDb().isVirginDb);
+        t.Frames(1);
+        EXPECT_EQ(t.alerts.size(), 1u);
+    }
+}
+
+// When the copy cannot be made, the damaged record is not written over: the save fails (and says
+// so) until the way is clear, and then moves the file aside first.
+TEST(ZuDatastore, ADamagedRecordThatCannotBeKeptIsNotWrittenOver) {
+    DataFixture t;
+    t.Write("GameDb", "<GameDb><totalCoinsEarned>1e3</totalCoinsEarned></GameDb>");
+    const auto blocker = Damaged(t.File("GameDb")) / "in the way";
+    std::filesystem::create_directories(blocker);
+    ZuDatastore& store = t.Store();
+    store.GameDb().numOfDie = 4;
+    store.SaveGameDbToDiskImmediately();
+    EXPECT_EQ(t.Read("GameDb"), "<GameDb><totalCoinsEarned>1e3</totalCoinsEarned></GameDb>");
+    EXPECT_TRUE(Logged("the damaged file stays as it is"));
+    t.Frames(2);
+    ASSERT_EQ(t.alerts.size(), 2u);
+    EXPECT_EQ(t.alerts[1].title, *t.app->Texts().Get("Alert_SaveFailedTitleText"));
+
+    std::filesystem::remove_all(blocker.parent_path());
+    store.SaveGameDbToDiskImmediately();
+    EXPECT_EQ(ReadFile(Damaged(t.File("GameDb"))),
+              "<GameDb><totalCoinsEarned>1e3</totalCoinsEarned></GameDb>");
+    EXPECT_NE(t.Read("GameDb").find("<numOfDie>4</numOfDie>"), std::string::npos);
+}
+
+// A folder that cannot keep anything is told once, at the start where it shows then, else at the
+// first save that fails; the game plays on.
+TEST(ZuDatastore, AFolderThatCannotKeepProgressIsToldOnceAndPlayGoesOn) {
+    enum class Hindrance { FolderIsAFile, RecordFolderIsAFile, FullDisk, ReadOnly };
+    const std::pair<const char*, Hindrance> cases[] = {
+        {"the data folder is a file", Hindrance::FolderIsAFile},
+        {"the record folder is a file", Hindrance::RecordFolderIsAFile},
+        {"the disk is full", Hindrance::FullDisk},
+        {"the folder is read-only", Hindrance::ReadOnly},
+    };
+    for (const auto& [what, hindrance] : cases) {
+        SCOPED_TRACE(what);
+        // Root writes into read-only folders regardless.
+        if (hindrance == Hindrance::ReadOnly && ::geteuid() == 0) continue;
+        DataFixture t;
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        switch (hindrance) {
+            case Hindrance::FolderIsAFile:
+                ASSERT_TRUE(WriteFileAtomically(t.folder / "plain", "x"));
+                t.device.data = t.folder / "plain";
+                t.Restart();
+                break;
+            case Hindrance::RecordFolderIsAFile:
+                ASSERT_TRUE(WriteFileAtomically(t.folder / "Datastores", "x"));
+                break;
+            case Hindrance::FullDisk: {
+                rlimit small = saved;
+                small.rlim_cur = 512;
+                ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+                break;
+            }
+            case Hindrance::ReadOnly:
+                std::filesystem::permissions(t.folder.Path(), std::filesystem::perms(0555));
+                break;
+        }
+        ZuDatastore& store = t.Store();
+        GameDb& db = store.GameDb();
+        for (int i = 0; i < 3; ++i) {
+            db.numOfDie = i;
+            store.SaveGameDbToDiskImmediately();
+            t.Frames(1);
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        EXPECT_EQ(store.WriteToDiskCount(), 0);
+        ASSERT_EQ(t.alerts.size(), 1u);
+        EXPECT_EQ(t.alerts[0].title, *t.app->Texts().Get("Alert_SaveFailedTitleText"));
+        EXPECT_EQ(t.alerts[0].message, *t.app->Texts().Get("Alert_SaveFailedMessageText"));
+        EXPECT_EQ(db.numOfDie, 2);
+        std::filesystem::permissions(t.folder.Path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+    }
+}
+
+TEST(ZuDatastore, AStartRemovesTheTemporaryFilesOfSavesCutShort) {
+    DataFixture t;
+    t.Store().SaveGameDbToDiskImmediately();
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const auto left = {t.folder / "Datastores" / fmt::format(".GameDb.xml.{}-0.tmp", child),
+                       t.folder / fmt::format(".Preferences.json.{}-3.tmp", child)};
+    for (const auto& file : left) ASSERT_TRUE(WriteFileAtomically(file, "<GameDb><li"));
+    t.Restart();
+    for (const auto& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    EXPECT_EQ(FilesIn(t.folder / "Datastores"), std::vector<std::string>{"GameDb.xml"});
 }
 
 TEST(ZuDatastore, ResetKeepsHeldModelsValidAndDeletesFilesAndPreferences) {

@@ -23,6 +23,7 @@
 #include "game/SceneMgr.h"
 #include "game/StageData.h"
 #include "screens/CoinCollect.h"
+#include "screens/TotalCoinScene.h"
 
 namespace wimbly {
 namespace {
@@ -84,6 +85,29 @@ TEST_F(BetweenTest, TheGridUnlocksUpToTheProgressAndShowsTheBalanceAtEachShowing
     EXPECT_TRUE(slots[8]->isUnlocked);
     EXPECT_FALSE(slots[9]->isUnlocked);
     EXPECT_EQ(slots[6]->img->GetColor(), slots[6]->unlocked);
+}
+
+// A record may hold more spent than earned; every label of the balance shows it by one rule: 0 at
+// or below 0, else grouped.
+TEST_F(BetweenTest, EveryCoinLabelShowsTheBalanceByOneRule) {
+    LevelScene* grid = screens->PopUpScene<LevelScene>(&t.world.MainCamera());
+    TotalCoinScene* counter = screens->PopUpScene<TotalCoinScene>(&t.world.MainCamera());
+    ASSERT_TRUE(grid && counter);
+    const std::pair<int, const char*> cases[] = {{-995, "0"}, {0, "0"}, {7, "7"}, {1234, "1,234"}};
+    for (const auto& [balance, shown] : cases) {
+        db.totalCoinsEarned = 5;
+        db.totalCoinsSpent = 5 - balance;
+        grid->RefreshCoinText();
+        game->RefreshTotalCoinText();
+        EXPECT_EQ(grid->CoinText->GetText(), shown) << balance;
+        EXPECT_EQ(counter->TotalCoinText->GetText(), shown) << balance;
+        BaseStage* scratchCard = MakeStage("001");
+        ASSERT_TRUE(scratchCard);
+        Object& root = scratchCard->GetObject();
+        EXPECT_EQ(root.FindDeep("TotalCoinText")->Get<Text>()->GetText(), shown) << balance;
+        t.world.Destroy(*root.Parent());
+        t.Frames(1);
+    }
 }
 
 // The cheer pauses the music; both ways out of the pop-up bring it back, looping.

@@ -451,5 +451,39 @@ TEST_F(DesktopDeviceTest, TerminationSignalsQuitAfterAPause) {
     }
 }
 
+// A quit signal always ends the process, whether or not the loop gets to it: a start-up stuck
+// before the loop (as on a record that was a named pipe), a frame stuck after the quit was taken,
+// and a second signal while the first is waited for.
+TEST(DesktopDeviceSignalsTest, AQuitSignalEndsTheProcessEvenWhenNothingTakesIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Twice the seconds the loop is given to take the signal and end.
+    const auto waitOutTheGrace = [] { std::this_thread::sleep_for(std::chrono::seconds(6)); };
+    EXPECT_EXIT(
+        {
+            DesktopDevice device({.toScreen = ToScreen, .now = [] { return 0.0; }});
+            std::raise(SIGTERM);
+            waitOutTheGrace();
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EXIT(
+        {
+            DesktopDevice device({.toScreen = ToScreen, .now = [] { return 0.0; }});
+            std::raise(SIGINT);
+            device.PollInput();  // pause and quit are delivered; then the ending stalls
+            waitOutTheGrace();
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGINT), "");
+    EXPECT_EXIT(
+        {
+            DesktopDevice device({.toScreen = ToScreen, .now = [] { return 0.0; }});
+            std::raise(SIGTERM);
+            std::raise(SIGTERM);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+}
+
 }  // namespace
 }  // namespace wimbly

@@ -190,6 +190,31 @@ TEST_F(SdlDisplayTest, MeasuresTextInProportionToSize) {
     EXPECT_EQ(display_->TextWidth("", 50), 0);
 }
 
+// The two typefaces beside the game's own are faces of their own, not a weight of it: each
+// measures and draws the same words differently, and leaves Chinese to the fallback as ever.
+TEST_F(SdlDisplayTest, SetsTextInTheOtherTypefaces) {
+    const std::string_view text = "MIND THE GAP";
+    const float own = display_->TextWidth(text, 100);
+    const float spartan = display_->TextWidth(text, 100, "spartan");
+    const float bebas = display_->TextWidth(text, 100, "bebas");
+    EXPECT_GT(spartan, 20);
+    EXPECT_GT(bebas, 20);
+    EXPECT_NE(spartan, own);
+    EXPECT_NE(bebas, own);
+    EXPECT_NE(bebas, spartan);
+    EXPECT_EQ(display_->TextWidth("間隙", 100, "bebas"), display_->TextWidth("間隙", 100));
+
+    auto drawn = [&](const char* face) {
+        Frame frame;
+        frame.layers.push_back({{Item(DrawItem::Words{std::string(text), 120, face},
+                                      {{60, 900}, {1060, 1100}}, palette::ink)}});
+        return display_->Capture(frame, 960);
+    };
+    EXPECT_NE(drawn("spartan"), drawn("bebas"));
+    EXPECT_NE(drawn("bebas"), drawn(""));
+    EXPECT_NE(drawn("spartan"), drawn(""));
+}
+
 TEST_F(SdlDisplayTest, KnowsWhichTextItCanShow) {
     const struct {
         const char* text;

@@ -122,6 +122,12 @@ constexpr const char* kScene = R"X(<Canvas name="Test">
   <Image name="Far" pos="2000 0" size="100"/>
   <Image name="Ghost" pos="-300 -600" size="100" alpha="0"/>
   <Image id="late" name="Late" pos="-300 300" size="100" active="false"/>
+  <Image name="Swatch" pos="100 300" size="100" color="#D63A3A"/>
+  <Image name="Red Key" pos="300 300" size="100" color="#D63A3A" onClick="Pressed">
+    <Image name="Red Key Shine" pos="0 20" size="60 20" color="#D63A3A"/>
+  </Image>
+  <Image name="Blue Key" pos="450 300" size="100" color="#1D53DB" onClick="Pressed"/>
+  <Image name="Hidden Red" pos="450 450" size="100" color="#D63A3A" active="false"/>
   <Image name="Alert Button 0" pos="-200 -900" size="200 120" onClick="Pressed"/>
   <Image name="Alert Button 1" pos="200 -900" size="200 120" onClick="Pressed"/>
   <Text id="last" text="" pos="0 800" size="800 100"/>
@@ -184,6 +190,10 @@ TEST_F(PlayTest, EveryVerbDoesWhatAFingerOrThePhoneWould) {
         {"a tap and an expectation by picture, which finds the shown one of two",
          "tap picture \"set:envelope\"\nexpect text \"last\" \"Envelope\"\n"
          "expect shown picture \"set:envelope\"",
+         nullptr},
+        {"a tap by colour, on the one other shown thing drawn like the swatch, not on its parts",
+         "tap colour of \"Swatch\"\nexpect text \"last\" \"Red Key\"\n"
+         "expect shown colour of \"Swatch\"",
          nullptr},
         {"drag", "drag \"Ball\" to 300 100 0.25",
          [](Player& p) {
@@ -277,6 +287,14 @@ TEST_F(PlayTest, AFailureNamesTheLineAndWhy) {
         {"tap picture \"set:gear\"",
          "play.play:1: tap picture \"set:gear\": nothing shows that picture"},
         {"tap picture Envelope", "play.play:1: tap: picture wants a quoted picture name"},
+        {"tap colour \"Swatch\"", "play.play:1: tap: colour wants of and a quoted name"},
+        {"tap colour of \"Nobody\"", "play.play:1: tap colour of \"Nobody\": no such object"},
+        {"tap colour of \"Hidden Red\"", "\"Hidden Red\" (Test/Hidden Red) is hidden"},
+        {"tap colour of \"Ball\"",
+         "tap colour of \"Ball\": nothing else shown is drawn in the colour of \"Ball\""},
+        {"tap colour of \"Alert Button 0\"",
+         "3 objects are drawn in the colour of \"Alert Button 0\" (Test/Alert Button 0): "
+         "\"count\" (Test/Counter/count), \"Envelope\" (Test/Envelope), \"Alert Button 1\""},
         {"drag \"Ball\" to \"Hidden Thing\"", "the end \"Hidden Thing\": hidden"},
         {"release 3", "play.play:1: release 3: finger 3 is not down"},
         {"move 1 0 0", "finger 1 is not down"},
@@ -325,6 +343,46 @@ TEST_F(PlayTest, ShakesAtTheStrengthAskedAndThenHoldsTheTiltAgain) {
             EXPECT_LE(glm::length(held), 1);
         }
     }
+}
+
+// A wait or shake longer than a script could mean is refused with its line, not stepped for hours
+// or silently skipped; a shot that cannot be written fails the script; a long or binary name is
+// cut and escaped in the message.
+TEST_F(PlayTest, ToolsSayWhatTheyDidWithHugeWaitsFailedShotsAndOddNames) {
+    const std::pair<std::string, std::string> refused[] = {
+        {"wait 1e300", "play.play:1: wait: '1e300' seconds are more than 3600"},
+        {"wait 3600.5", "play.play:1: wait: '3600.5' seconds are more than 3600"},
+        {"wait 1e9", "seconds are more than 3600"},
+        {"\nshake 1e9", "play.play:2: shake: '1e9' seconds are more than 3600"},
+        {"drag \"Ball\" to 0 0 5000", "drag: '5000' seconds are more than 3600"},
+        {"wait inf", "wait: 'inf' is no number of seconds"},
+        {"wait nan", "wait: 'nan' is no number of seconds"},
+    };
+    for (const auto& [script, expected] : refused) {
+        auto player = Make();
+        const std::string error = Play(*player, script);
+        EXPECT_NE(error.find(expected), std::string::npos) << script << "\n-> " << error;
+        EXPECT_LT(player->GetWorld().RealTime(), 1) << script;
+    }
+    auto player = Make();
+    ASSERT_TRUE(WriteFileAtomically(assets / "plain", "a file, not a folder"));
+    std::filesystem::create_directories(assets / "folder.png");
+    for (const std::string& shot :
+         {(assets / "plain" / "shot.png").string(), (assets / "folder.png").string()}) {
+        const std::string error = Play(*player, "shot \"" + shot + "\"");
+        EXPECT_NE(error.find("play.play:1: shot "), std::string::npos) << error;
+        EXPECT_NE(error.find(": cannot "), std::string::npos) << error;
+    }
+
+    const std::string longName(5000, 'A');
+    const std::string cut = Play(*player, "tap \"" + longName + "\"");
+    EXPECT_LT(cut.size(), 200u) << cut;
+    EXPECT_NE(cut.find("AAA...: no such object"), std::string::npos) << cut;
+    EXPECT_NE(Play(*player, "tap \"\x01\xFF\xE4\xB8\xAD\"")
+                  .find("tap \"\\x01\\xFF\xE4\xB8\xAD\": no such object"),
+              std::string::npos);
+    EXPECT_NE(Play(*player, "tapp" + longName).find("unknown verb 'tappAAA"), std::string::npos);
+    EXPECT_LT(Play(*player, "tapp" + longName).size(), 200u);
 }
 
 TEST_F(PlayTest, AnswersAndTheRecordComeFromTheGamesHooks) {

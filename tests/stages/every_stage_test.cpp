@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "../GameData.h"
 #include "../engine/FakePlatform.h"
@@ -80,6 +81,11 @@ TEST_F(EveryStage, HasItsClassPanelScriptAndTextsInEveryLanguage) {
             const PanelRow* row = PanelRow::Find(sku);
             if (contract && !(row && row->text == PanelRow::Text::Empty)) {
                 EXPECT_FALSE(contract->GetSolutionText().empty()) << language << " panel " << sku;
+            }
+            // The animation runs a few loops on its own template without faltering.
+            if (contract && std::string_view(language) == "en-US") {
+                contract->PlaySolutionAnimation();
+                t.Seconds(8);
             }
             t.world.Destroy(*panel);
         }

@@ -213,5 +213,32 @@ TEST_F(NumberStagesTest, TheScaleWeighsAtMostTwoTapsPerWeightAndAWrongOkClearsIt
     EXPECT_EQ(rights, 1);
 }
 
+// Counting the owls: a number before any owl has moved is a guess, unless the record at the
+// progress is solved; with no record there at all (past the last stage), it is still a guess.
+TEST_F(NumberStagesTest, TheOwlCountIsAGuessUntilAnOwlMovesOrTheStageWasSolved) {
+    struct Case {
+        const char* what;
+        int progress;
+        bool solved;
+        int rights;
+    };
+    const Case cases[] = {
+        {"a stage not yet solved", 3, false, 0},
+        {"a solved stage", 3, true, 1},
+        {"no record at the progress", 999, false, 0},
+    };
+    for (const Case& c : cases) {
+        rights = wrongs = 0;
+        game->CurStageNum = c.progress;
+        for (auto& stage : db.stages) stage.isSolved = c.solved;
+        BaseStage& stage = Play("010");
+        Tap(stage, "Number 9");
+        EXPECT_EQ(rights, c.rights) << c.what;
+        EXPECT_EQ(wrongs, 1 - c.rights) << c.what;
+        t.world.Destroy(stage.GetObject());
+        t.Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace wimbly

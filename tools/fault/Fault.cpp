@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 
 #include "engine/Object.h"
+#include "engine/ui/Graphic.h"
+#include "framework/ZuTechUtil.h"
 #include "main/Options.h"
 
 namespace wimbly::fault {
@@ -31,15 +33,45 @@ std::unique_ptr<play::Player> StartGame(const Context& context,
     setup.firstScene = kFirstScene;
     setup.seed = context.seed;
     setup.print = [](const std::string&) {};
+    // Each start stands for a run of the program, which tells of damaged data once: the mark of
+    // the last run in this process must not keep this one quiet.
+    ZuTechUtil::IsShowDecryptErrorAlert = false;
     auto player = std::make_unique<play::Player>(std::move(setup));
     if (!player->Start(error)) return nullptr;
     return player;
 }
 
-bool ReachHome(play::Player& player, std::string* error) {
+std::optional<Told> AlertShown(play::Player& player) {
+    std::string why;
+    if (!player.Locate(play::Target{"Alert Button 1"}, true, &why) &&
+        !player.Locate(play::Target{"Alert Button 0"}, true, &why))
+        return std::nullopt;
+    Told told;
+    for (auto [name, text] : {std::pair{"Alert/card/Band/title", &told.title},
+                              std::pair{"Alert/card/message", &told.message}}) {
+        Object* object = player.Resolve(name);
+        if (Text* shown = object ? object->Get<Text>() : nullptr) *text = shown->GetText();
+    }
+    return told;
+}
+
+void Watch(play::Player& player, int frames, std::vector<Told>& told) {
+    for (int i = 0; i < frames && player.Running(); ++i) {
+        player.Step();
+        if (auto alert = AlertShown(player); alert && (told.empty() || told.back() != *alert))
+            told.push_back(std::move(*alert));
+    }
+}
+
+bool ReachHome(play::Player& player, std::string* error, std::vector<Told>* told) {
+    std::vector<Told> seen;
+    if (auto alert = AlertShown(player)) seen.push_back(std::move(*alert));
     for (int attempt = 0; attempt < 20; ++attempt) {
         std::string reason;
-        if (player.Locate(play::Target{"Play Button"}, true, &reason)) return true;
+        if (player.Locate(play::Target{"Play Button"}, true, &reason)) {
+            if (told) told->insert(told->end(), seen.begin(), seen.end());
+            return true;
+        }
         for (int button : {1, 0}) {
             if (!player.Locate(play::Target{fmt::format("Alert Button {}", button)}, true, &reason))
                 continue;
@@ -48,8 +80,9 @@ bool ReachHome(play::Player& player, std::string* error) {
             player.Execute(answer, &reason);
             break;
         }
-        player.Step(30);
+        Watch(player, 30, seen);
     }
+    if (told) told->insert(told->end(), seen.begin(), seen.end());
     *error = "home's Play button never came";
     return false;
 }
@@ -58,10 +91,18 @@ bool GoIntoPlay(play::Player& player, std::string* error) {
     play::Command tap{play::Verb::Tap};
     tap.targets = {play::Target{"Play Button"}};
     if (!player.Execute(tap, error)) return false;
+    bool choseLevel = false;
     for (int frame = 0; frame < 600; ++frame) {
         player.Step();
         if (Object* play = player.Resolve("StageScene"); play && play->ActiveInHierarchy())
             return true;
+        // Past level 0 Play leads to the level grid first, where the first level is always open.
+        std::string why;
+        if (!choseLevel && player.Locate(play::Target{"Level 1"}, true, &why)) {
+            play::Command level{play::Verb::Tap};
+            level.targets = {play::Target{"Level 1"}};
+            choseLevel = player.Execute(level, &why);
+        }
     }
     *error = "Play did not lead to a stage";
     return false;
@@ -79,7 +120,8 @@ bool MakeFirstStartFolder(const Context& context, const std::filesystem::path& d
     return true;
 }
 
-bool SetLevel(const std::filesystem::path& dataFolder, int level, std::string* error) {
+bool SetRecord(const std::filesystem::path& dataFolder,
+               const std::vector<std::pair<std::string, std::string>>& fields, std::string* error) {
     const auto file = dataFolder / "Datastores" / "GameDb.xml";
     pugi::xml_document record;
     if (!record.load_file(file.c_str())) {
@@ -87,16 +129,21 @@ bool SetLevel(const std::filesystem::path& dataFolder, int level, std::string* e
         return false;
     }
     pugi::xml_node root = record.document_element();
-    for (const char* field : {"curStageNum", "highestStageNum"}) {
-        pugi::xml_node node = root.child(field);
-        if (!node) node = root.append_child(field);
-        node.text().set(level);
+    for (const auto& [field, value] : fields) {
+        pugi::xml_node node = root.child(field.c_str());
+        if (!node) node = root.append_child(field.c_str());
+        node.text().set(value.c_str());
     }
     if (!record.save_file(file.c_str())) {
         *error = fmt::format("{} cannot be written", file.string());
         return false;
     }
     return true;
+}
+
+bool SetLevel(const std::filesystem::path& dataFolder, int level, std::string* error) {
+    const std::string text = std::to_string(level);
+    return SetRecord(dataFolder, {{"curStageNum", text}, {"highestStageNum", text}}, error);
 }
 
 }  // namespace wimbly::fault

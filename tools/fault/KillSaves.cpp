@@ -1,7 +1,8 @@
 // Saves cut short: a child game saves its record over and over and is killed at a random moment,
 // and the record it leaves must be whole, the old one or the new one. Then the same with a disk
 // that is full (writes past a size limit fail), and with a folder that cannot be written at all:
-// the record must stay as it was, and the game must still start and play.
+// the record must stay as it was, the player must be told that progress cannot be saved, and the
+// game must still start and play.
 
 #include <linux/capability.h>
 #include <signal.h>
@@ -13,10 +14,12 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
 #include "Fault.h"
+#include "engine/i18n/Localization.h"
 #include "framework/ZuDatastore.h"
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
@@ -36,14 +39,20 @@ long long CoinsOf(const std::filesystem::path& dataFolder) {
     return root.child("totalCoinsEarned").text().as_llong(-1);
 }
 
+// How a child that gets through its saves ends when the player was not told that progress cannot
+// be saved.
+constexpr int kNotTold = 7;
+
 // In a child: start the game on the folder, say so on the pipe, then save a growing coin count
-// until killed (or, with a size limit, until the count reaches `upTo`).
+// until killed (or, with a size limit, until the count reaches `upTo`). With `mustBeTold`, the
+// child also watches a few seconds more for the alert that progress cannot be saved.
 [[noreturn]] void SaveForever(const Context& context, const std::filesystem::path& dataFolder,
-                              int ready, long long from, long long upTo) {
+                              int ready, long long from, long long upTo, bool mustBeTold) {
     std::string error;
     auto player = StartGame(context, dataFolder, &error);
+    std::vector<Told> told;
     // The record is read during the splash; save only once home is up.
-    if (!player || !ReachHome(*player, &error)) _exit(3);
+    if (!player || !ReachHome(*player, &error, &told)) _exit(3);
     GameDb* db = GameMgr::Db();
     ZuDatastore* store = ZuDatastore::Instance();
     if (!db || !store) _exit(4);
@@ -52,6 +61,13 @@ long long CoinsOf(const std::filesystem::path& dataFolder) {
     for (long long coins = from; coins < upTo; ++coins) {
         db->totalCoinsEarned = int(coins);
         store->SaveGameDbToDiskImmediately();
+    }
+    if (mustBeTold) {
+        Watch(*player, 180, told);
+        const auto title = Localization::Current().Get("Alert_SaveFailedTitleText");
+        if (!title || std::none_of(told.begin(), told.end(),
+                                   [&](const Told& alert) { return alert.title == *title; }))
+            _exit(kNotTold);
     }
     _exit(0);
 }
@@ -91,17 +107,22 @@ pid_t Spawn(const Context& context, const std::filesystem::path& dataFolder, lon
         // Root writes into read-only folders regardless: the child gives up the powers that
         // override file modes, so that the owner's own modes bind it.
         if (hindrance.readOnly && geteuid() == 0 && !DropModeOverrides()) _exit(6);
-        SaveForever(context, dataFolder, pipeEnds[1], from, upTo);
+        SaveForever(context, dataFolder, pipeEnds[1], from, upTo,
+                    hindrance.sizeLimit != RLIM_INFINITY || hindrance.readOnly);
     }
     close(pipeEnds[1]);
     *ready = pipeEnds[0];
     return child;
 }
 
-// A child that starts the game, reaches home and tries 200 saves under the hindrance; true when
-// it got through them all.
-bool RunHindered(const Context& context, const std::filesystem::path& data, long long from,
-                 Hindrance hindrance) {
+// What a hindered child did: got through its saves, and told the player they cannot be kept.
+struct Hindered {
+    bool through = false, told = false;
+};
+
+// A child that starts the game, reaches home and tries 200 saves under the hindrance.
+Hindered RunHindered(const Context& context, const std::filesystem::path& data, long long from,
+                     Hindrance hindrance) {
     int ready = -1;
     const pid_t child = Spawn(context, data, from, from + 200, hindrance, &ready);
     char go = 0;
@@ -109,7 +130,15 @@ bool RunHindered(const Context& context, const std::filesystem::path& data, long
     close(ready);
     int status = 0;
     if (child > 0) waitpid(child, &status, 0);
-    return started && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const int code = started && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return {code == 0 || code == kNotTold, code == 0};
+}
+
+// How a hindered run went, for the report.
+std::string Describe(const Hindered& run, bool kept) {
+    return fmt::format("{} the record and {} the player",
+                       kept && run.through ? "kept" : "did NOT keep",
+                       run.told ? "told" : "did NOT tell");
 }
 
 }  // namespace
@@ -150,10 +179,11 @@ int RunKillSaves(const Context& context, int rounds) {
         from = std::max(last, from) + 1;
     }
 
-    // A full disk: no save gets through, and the record stays the last whole one.
+    // A full disk: no save gets through, the record stays the last whole one, and the player is
+    // told.
     const long long before = CoinsOf(data);
-    const bool fullKept =
-        RunHindered(context, data, from, {.sizeLimit = 512}) && CoinsOf(data) == before;
+    const Hindered full = RunHindered(context, data, from, {.sizeLimit = 512});
+    const bool fullKept = full.through && CoinsOf(data) == before;
 
     // A read-only folder: the same, and the child must get through its saves without dying.
     namespace fs = std::filesystem;
@@ -168,8 +198,8 @@ int RunKillSaves(const Context& context, int rounds) {
         fs::permissions(data, locked ? fs::perms(0555) : fs::perms::all, ignored);
     };
     lock(true);
-    const bool readOnlyKept =
-        RunHindered(context, data, from, {.readOnly = true}) && CoinsOf(data) == before;
+    const Hindered readOnly = RunHindered(context, data, from, {.readOnly = true});
+    const bool readOnlyKept = readOnly.through && CoinsOf(data) == before;
     lock(false);
 
     // And the game starts on what is left without calling it damaged.
@@ -181,10 +211,11 @@ int RunKillSaves(const Context& context, int rounds) {
 
     std::printf(
         "kill-saves: %d kills during %lld saves: %d torn, %d older than the one before; "
-        "a full disk %s the record, a read-only folder %s it; the game %s afterwards\n",
-        rounds, before, torn, backwards, fullKept ? "kept" : "did NOT keep",
-        readOnlyKept ? "kept" : "did NOT keep", plays ? "starts" : "does NOT start");
-    return torn == 0 && backwards == 0 && fullKept && readOnlyKept && plays ? 0 : 1;
+        "a full disk %s, a read-only folder %s; the game %s afterwards\n",
+        rounds, before, torn, backwards, Describe(full, fullKept).c_str(),
+        Describe(readOnly, readOnlyKept).c_str(), plays ? "starts" : "does NOT start");
+    const bool hinderedWell = fullKept && full.told && readOnlyKept && readOnly.told;
+    return torn == 0 && backwards == 0 && hinderedWell && plays ? 0 : 1;
 }
 
 }  // namespace wimbly::fault

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "Fault.h"
+#include "game/StageData.h"
 
 namespace wimbly::fault {
 
@@ -143,20 +146,28 @@ private:
     std::mt19937 random_;
 };
 
+}  // namespace
+
 std::vector<int> ParseLevels(const std::string& text) {
+    const int last = StageData::Table().TotalStageNum();
     std::vector<int> levels;
     std::istringstream list(text);
-    for (std::string item; std::getline(list, item, ',');)
-        if (!item.empty()) levels.push_back(std::stoi(item));
+    for (std::string item; std::getline(list, item, ',');) {
+        int level = -1;
+        const char* end = item.data() + item.size();
+        const auto [stop, problem] = std::from_chars(item.data(), end, level);
+        if (item.empty() || problem != std::errc() || stop != end || level < 0 || level > last)
+            return {};
+        levels.push_back(level);
+    }
+    // "5," leaves no item after its comma, which getline does not report.
+    if (!text.empty() && text.back() == ',') return {};
     return levels;
 }
 
-}  // namespace
-
-int RunMonkey(const Context& context, long actions, const std::string& levelList) {
-    const std::vector<int> levels = ParseLevels(levelList);
-    if (levels.empty()) {
-        std::fprintf(stderr, "wimbly-fault: no starting levels\n");
+int RunMonkey(const Context& context, long actions, const std::vector<int>& levels) {
+    if (levels.empty() || actions <= 0) {
+        std::fprintf(stderr, "wimbly-fault: no starting levels or no actions\n");
         return 2;
     }
     Scratch scratch("monkey");
@@ -166,12 +177,17 @@ int RunMonkey(const Context& context, long actions, const std::string& levelList
         std::fprintf(stderr, "wimbly-fault: %s\n", error.c_str());
         return 1;
     }
-    constexpr int kBurst = 200;
-    const long perLevel = std::max<long>(kBurst, actions / long(levels.size()));
+    constexpr long kBurst = 200;
     const auto started = std::chrono::steady_clock::now();
     long done = 0;
     int stuck = 0;
+    size_t played = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
+        // The actions asked for, shared out as evenly as they go; a level may get none.
+        const long count = long(levels.size());
+        const long perLevel = actions / count + (long(i) < actions % count ? 1 : 0);
+        if (perLevel == 0) continue;
+        ++played;
         const auto data = scratch.Path() / fmt::format("level-{}", levels[i]);
         std::filesystem::copy(firstStart, data, std::filesystem::copy_options::recursive);
         if (!SetLevel(data, levels[i], &error)) {
@@ -185,10 +201,14 @@ int RunMonkey(const Context& context, long actions, const std::string& levelList
         }
         std::optional<Monkey> monkey(std::in_place, *player, context.seed * 7919u + uint32_t(i));
         std::vector<std::string> trail;
-        for (long n = 0; n < perLevel; n += kBurst) {
+        for (long n = 0; n < perLevel;) {
             trail.clear();
-            for (int a = 0; a < kBurst; ++a) trail.push_back(monkey->Act());
-            done += kBurst;
+            // A burst ends early when the game quits: what it does not do is done after the
+            // restart, so that the count is the count of actions taken.
+            const long burst = std::min(kBurst, perLevel - n);
+            for (long a = 0; a < burst && player->Running(); ++a) trail.push_back(monkey->Act());
+            n += long(trail.size());
+            done += long(trail.size());
             if (!player->Running()) {
                 // The home screen's exit was taken: start again on what it saved, as a player
                 // would. The old game goes first: two at once would share the current one.
@@ -214,8 +234,8 @@ int RunMonkey(const Context& context, long actions, const std::string& levelList
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("monkey: %ld actions from %zu levels in %.0f s; %d stuck\n", done, levels.size(),
-                seconds, stuck);
+    std::printf("monkey: %ld actions from %zu levels in %.0f s; %d stuck\n", done, played, seconds,
+                stuck);
     return stuck ? 1 : 0;
 }
 

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays Wimbly from a script of taps, drags and checks, with no window."};
     cli.add_option("--data-dir", launch.dataFolder,
                    "Keep saves and preferences in this folder (default: a temporary one)")
+        ->check(CheckDataFolder, "FOLDER")
         ->each([&](const std::string&) { keepData = true; });
     cli.add_option("--settings", launch.settingsFile,
                    "A JSON file of addresses, keys and store ids")

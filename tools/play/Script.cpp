@@ -134,10 +134,22 @@ public:
             at_ += 2;
             return true;
         }
+        // The object drawn in another's colour, for colours dealt at random: what a player
+        // matches by eye.
+        if (token.text == "colour") {
+            if (at_ + 2 >= tokens_.size() || tokens_[at_ + 1].quoted ||
+                tokens_[at_ + 1].text != "of" || !tokens_[at_ + 2].quoted ||
+                tokens_[at_ + 2].text.empty())
+                return Fail("colour wants of and a quoted name: colour of \"Name\"");
+            command_.targets.push_back({tokens_[at_ + 2].text, Vec2(0), false, true});
+            at_ += 3;
+            return true;
+        }
         const auto x = Number(token);
         const auto y = at_ + 1 < tokens_.size() ? Number(tokens_[at_ + 1]) : std::nullopt;
         if (!x || !y)
-            return Fail(fmt::format("'{}' is no TARGET: a quoted name or canvas x y", token.text));
+            return Fail(
+                fmt::format("'{}' is no TARGET: a quoted name or canvas x y", Echo(token.text)));
         command_.targets.push_back({{}, Vec2(float(*x), float(*y))});
         at_ += 2;
         return true;
@@ -147,7 +159,10 @@ public:
         if (at_ >= tokens_.size()) return optional || Fail("SECONDS are missing");
         const auto value = Number(tokens_[at_]);
         if (!value || *value < 0)
-            return Fail(fmt::format("'{}' is no number of seconds", tokens_[at_].text));
+            return Fail(fmt::format("'{}' is no number of seconds", Echo(tokens_[at_].text)));
+        if (*value > kMaxSeconds)
+            return Fail(fmt::format("'{}' seconds are more than {:g}", Echo(tokens_[at_].text),
+                                    kMaxSeconds));
         command_.seconds = *value;
         ++at_;
         return true;
@@ -157,7 +172,8 @@ public:
         if (at_ >= tokens_.size()) return Fail(fmt::format("{} is missing", what));
         const auto value = Number(tokens_[at_]);
         if (!value || *value != std::floor(*value) || *value < min || *value > max)
-            return Fail(fmt::format("'{}' is no {} ({} to {})", tokens_[at_].text, what, min, max));
+            return Fail(
+                fmt::format("'{}' is no {} ({} to {})", Echo(tokens_[at_].text), what, min, max));
         out = int(*value);
         ++at_;
         return true;
@@ -166,7 +182,7 @@ public:
     bool Float(float& out, const char* what) {
         if (at_ >= tokens_.size()) return Fail(fmt::format("{} is missing", what));
         const auto value = Number(tokens_[at_]);
-        if (!value) return Fail(fmt::format("'{}' is no number", tokens_[at_].text));
+        if (!value) return Fail(fmt::format("'{}' is no number", Echo(tokens_[at_].text)));
         out = float(*value);
         ++at_;
         return true;
@@ -201,7 +217,7 @@ public:
 
     bool End() {
         if (at_ >= tokens_.size()) return true;
-        return Fail(fmt::format("unexpected '{}'", tokens_[at_].text));
+        return Fail(fmt::format("unexpected '{}'", Echo(tokens_[at_].text)));
     }
 
     bool Fail(std::string problem) {
@@ -252,14 +268,14 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
                 error = fmt::format(
                     "unknown expectation '{}' (right, wrong, shown, hidden, text "
                     "or record)",
-                    tokens[1].text);
+                    Echo(tokens[1].text));
                 return false;
             }
             next = 2;
         }
     }
     if (!verb) {
-        error = fmt::format("unknown verb '{}'", first.text);
+        error = fmt::format("unknown verb '{}'", Echo(first.text));
         return false;
     }
     command.verb = *verb;
@@ -307,7 +323,7 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
         command.targets[0].IsPoint())
         ok = r.Fail("expects a quoted name, not a point");
     if (!ok) {
-        const std::string name = next == 2 ? "expect " + tokens[1].text : std::string(first.text);
+        const std::string name = next == 2 ? "expect " + Echo(tokens[1].text) : Echo(first.text);
         error = fmt::format("{}: {} (usage: {})", name, r.Error(), Usage(*verb));
     }
     return ok;
@@ -317,7 +333,36 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
 
 std::string Target::Describe() const {
     if (IsPoint()) return fmt::format("{:g} {:g}", canvas.x, canvas.y);
-    return (byPicture ? "picture \"" : "\"") + name + "\"";
+    const char* form = byPicture ? "picture \"" : byColourOf ? "colour of \"" : "\"";
+    return form + Echo(name) + "\"";
+}
+
+std::string Echo(std::string_view text, size_t most) {
+    std::string out;
+    size_t shown = 0, i = 0;
+    while (i < text.size() && shown < most) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // The length of a well-formed UTF-8 sequence starting here, or 0.
+        size_t length = c >= 0x20 && c < 0x7F    ? 1
+                        : c >= 0xC2 && c <= 0xDF ? 2
+                        : c >= 0xE0 && c <= 0xEF ? 3
+                        : c >= 0xF0 && c <= 0xF4 ? 4
+                                                 : 0;
+        for (size_t k = 1; k < length; ++k) {
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                length = 0;
+        }
+        if (length == 0) {
+            out += fmt::format("\\x{:02X}", c);
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+        ++shown;
+    }
+    if (i < text.size()) out += "...";
+    return out;
 }
 
 std::optional<Script> Script::Parse(std::string_view text, std::string file, std::string* error) {

@@ -10,15 +10,18 @@
 
 namespace wimbly::play {
 
-// Where a verb acts: an object by name, id or path, an object by the picture it shows, or a
-// point of the root canvas (canvas units, origin at the centre).
+// Where a verb acts: an object by name, id or path, an object by the picture it shows, the
+// object drawn in the colour of another, or a point of the root canvas (canvas units, origin at
+// the centre).
 struct Target {
     std::string name;  // empty for a canvas point
     Vec2 canvas{0};
     bool byPicture = false;  // `name` is a picture's name, as dump prints it
+    // `name` names an object; the target is the one other shown object drawn in its colour.
+    bool byColourOf = false;
 
     bool IsPoint() const { return name.empty(); }
-    // As a script writes it: "Name", picture "set:envelope" or 120 -300.
+    // As a script writes it: "Name", picture "set:envelope", colour of "Dot" or 120 -300.
     std::string Describe() const;
 };
 
@@ -58,6 +61,15 @@ struct Command {
     float g = 3;                    // shake: its strength, the magnitude of the reading in g
     std::string text, value;        // type, shot, expect text's value; expect record's field, value
 };
+
+// A name or line of a script as messages echo it: bytes that are no printable UTF-8 written as
+// \xNN, and cut to `most` characters with "..." after, so that a long or binary target cannot
+// flood the terminal.
+std::string Echo(std::string_view text, size_t most = 60);
+
+// The longest a wait, shake, drag or move may take: an hour of game time is far more than any
+// script needs, and more would keep the player stepping for hours.
+inline constexpr double kMaxSeconds = 3600;
 
 struct Script {
     std::string file;  // as named in messages: the path given, or "stdin"

@@ -70,6 +70,17 @@ std::optional<float> ParseFloat(std::string_view text) {
     return FromChars<float>(text);
 }
 
+bool IsNumberText(std::string_view text) {
+    text = Trimmed(text);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    if (text.empty()) return false;
+    double value = 0;
+    const char* end = text.data() + text.size();
+    // Too large or too small for a double is still a number.
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ptr == end && (ec == std::errc() || ec == std::errc::result_out_of_range);
+}
+
 std::optional<bool> ParseBool(std::string_view text) {
     text = Trimmed(text);
     if (text == "true" || text == "1") return true;

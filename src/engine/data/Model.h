@@ -74,28 +74,46 @@ std::string ScalarText(const T& value) {
     }
 }
 
+// Whether the text is a number of any form or size ("2147483648", "777.0", "1e3", "-1", "1e999",
+// "NaN"), whether or not a member can hold it.
+bool IsNumberText(std::string_view text);
+
+// How ReadScalar took a text: read; not a number at all ("many"), which leaves the member as it
+// was; or a number that the member cannot hold (2147483648 or 777.0 in an int, -1 in an
+// unsigned, 2 in a bool, 1e999 in a float), which leaves it as it was too.
+enum class ScalarRead { Read, Malformed, Unfit };
+
 // Sets a scalar member from text; a malformed or out-of-range value leaves it as it was.
 template <class T>
-void ReadScalar(std::string_view text, T& value) {
+ScalarRead ReadScalar(std::string_view text, T& value) {
+    const auto taken = [&](auto parsed, auto set) {
+        if (!parsed) return IsNumberText(text) ? ScalarRead::Unfit : ScalarRead::Malformed;
+        set(*parsed);
+        return ScalarRead::Read;
+    };
     if constexpr (std::is_same_v<T, bool>) {
-        if (auto parsed = ParseBool(text)) value = *parsed;
+        return taken(ParseBool(text), [&](bool parsed) { value = parsed; });
     } else if constexpr (std::is_enum_v<T>) {
         auto raw = static_cast<std::underlying_type_t<T>>(value);
-        ReadScalar(text, raw);
+        const ScalarRead read = ReadScalar(text, raw);
         value = static_cast<T>(raw);
+        return read;
     } else if constexpr (Integer<T> && std::is_signed_v<T>) {
         auto parsed = ParseInteger(text);
-        if (parsed && std::in_range<T>(*parsed)) value = static_cast<T>(*parsed);
+        if (parsed && !std::in_range<T>(*parsed)) parsed.reset();
+        return taken(parsed, [&](int64_t number) { value = static_cast<T>(number); });
     } else if constexpr (Integer<T>) {
         auto parsed = ParseUnsigned(text);
-        if (parsed && std::in_range<T>(*parsed)) value = static_cast<T>(*parsed);
+        if (parsed && !std::in_range<T>(*parsed)) parsed.reset();
+        return taken(parsed, [&](uint64_t number) { value = static_cast<T>(number); });
     } else if constexpr (std::is_same_v<T, float>) {
-        if (auto parsed = ParseFloat(text)) value = *parsed;
+        return taken(ParseFloat(text), [&](float number) { value = number; });
     } else if constexpr (std::is_same_v<T, double>) {
-        if (auto parsed = ParseDouble(text)) value = *parsed;
+        return taken(ParseDouble(text), [&](double number) { value = number; });
     } else {
         static_assert(std::is_same_v<T, std::string>, "not a scalar member type");
         value = text;
+        return ScalarRead::Read;
     }
 }
 

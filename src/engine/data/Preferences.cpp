@@ -10,16 +10,22 @@
 namespace wimbly::data {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    const std::optional<std::string> text = ReadFile(file_);
-    if (!text) {
-        log::Warning("cannot read the preferences {}; starting empty", file_.string());
-        return;
+    if (IsMissing(file_)) return;
+    std::string why;
+    const std::optional<std::string> text = ReadFile(file_, &why);
+    nlohmann::json json;
+    if (text) {
+        json = nlohmann::json::parse(*text, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) why = "they are not a JSON object";
     }
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        log::Warning("the preferences {} are damaged; starting empty", file_.string());
+    if (!why.empty()) {
+        // Kept beside the file before the next save replaces it, so that nothing is lost.
+        log::Warning("the preferences {} are damaged ({}); starting empty", file_.string(), why);
+        damaged_ = true;
+        if (std::string error; !KeepDamagedCopy(file_, text ? &*text : nullptr, &error)) {
+            log::Error("the damaged preferences are not kept: {}", error);
+            keepPending_ = true;
+        }
         return;
     }
     for (const auto& [key, value] : json.items()) {
@@ -115,6 +121,12 @@ bool Preferences::Save() {
         }
     }
     std::string error;
+    // A damaged file that could not be copied aside is moved aside before it is replaced.
+    if (keepPending_ && !KeepDamagedCopy(file_, nullptr, &error)) {
+        log::Error("cannot save the preferences over the damaged ones: {}", error);
+        return false;
+    }
+    keepPending_ = false;
     if (!WriteFileAtomically(file_, writer.Finish(), &error)) {
         log::Error("cannot save the preferences: {}", error);
         return false;

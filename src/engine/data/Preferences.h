@@ -9,7 +9,8 @@
 namespace wimbly::data {
 
 // Small typed values under arbitrary string keys, kept in one JSON file that is read on
-// construction and replaced atomically by Save. A damaged file is logged and counts as empty.
+// construction and replaced atomically by Save. A damaged file (or one that is no regular file,
+// or too large) is logged, kept beside as "Preferences.json.damaged", and counts as empty.
 // Keys are only ever JSON keys, so any text a player types is a safe key.
 class Preferences {
 public:
@@ -31,6 +32,8 @@ public:
     bool Save();
 
     const std::filesystem::path& File() const { return file_; }
+    // Whether the file was there but could not be read, so that the player can be told.
+    bool WasDamaged() const { return damaged_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -39,6 +42,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    bool damaged_ = false, keepPending_ = false;
 };
 
 }  // namespace wimbly::data

@@ -18,12 +18,18 @@
 // keep the model's defaults, unknown ones are skipped, a malformed number keeps its default.
 namespace wimbly::data {
 
+// What becomes of a number that its member cannot hold (2147483648 or 777.0 in an int): kept at
+// the member's default, as suits replies and configurations, or a failed read, as suits stored
+// records, where a default saved over the file would lose the player's value for good.
+enum class Numbers { Forgiving, Strict };
+
 template <Model T>
 std::string ToXml(const T& model, std::string_view rootName);
-// False, with the line in `error`, when the text is not well-formed or its root is not rootName.
+// False, with the line in `error`, when the text is not well-formed or its root is not rootName;
+// with Numbers::Strict also, naming the element, when a number does not fit its member.
 template <Model T>
 bool FromXml(std::string_view text, std::string_view rootName, T& model,
-             std::string* error = nullptr);
+             std::string* error = nullptr, Numbers numbers = Numbers::Forgiving);
 
 // What the templates are built on; the XML library stays out of sight.
 
@@ -127,39 +133,48 @@ private:
 
 class XmlLoader {
 public:
-    explicit XmlLoader(XmlElement element) : element_(element) {}
+    // `unfit`, when given, gets the first number that did not fit its member.
+    explicit XmlLoader(XmlElement element, std::string* unfit = nullptr)
+        : element_(element), unfit_(unfit) {}
     template <class T>
     void operator()(std::string_view name, T& value) {
-        if (XmlElement child = element_.Child(name)) Read(child, value);
+        if (XmlElement child = element_.Child(name)) Read(child, value, unfit_);
     }
     template <class T>
     void operator()(std::string_view name, std::vector<T>& values, std::string_view item) {
-        if (XmlElement child = element_.Child(name)) ReadList(child, values, item);
+        if (XmlElement child = element_.Child(name)) ReadList(child, values, item, unfit_);
     }
 
     template <class T>
-    static void Read(XmlElement element, T& value) {
+    static void Read(XmlElement element, T& value, std::string* unfit = nullptr) {
         if constexpr (IsVector<T>::value) {
-            ReadList(element, value, XmlItemName<typename T::value_type>());
+            ReadList(element, value, XmlItemName<typename T::value_type>(), unfit);
         } else if constexpr (Model<T>) {
-            XmlLoader inner(element);
+            XmlLoader inner(element, unfit);
             value.Visit(inner);
         } else {
-            ReadScalar(element.Text(), value);
+            const std::string text = element.Text();
+            if (ReadScalar(text, value) == ScalarRead::Unfit && unfit && unfit->empty()) {
+                constexpr size_t kShown = 40;
+                *unfit = "<" + std::string(element.Name()) + "> holds " + text.substr(0, kShown) +
+                         (text.size() > kShown ? "..." : "") + ", which does not fit its field";
+            }
         }
     }
 
 private:
     template <class T>
-    static void ReadList(XmlElement element, std::vector<T>& values, std::string_view item) {
+    static void ReadList(XmlElement element, std::vector<T>& values, std::string_view item,
+                         std::string* unfit) {
         values.clear();
         for (XmlElement child : element.Children(item)) {
             T value{};
-            Read(child, value);
+            Read(child, value, unfit);
             values.push_back(std::move(value));
         }
     }
     XmlElement element_;
+    std::string* unfit_;
 };
 
 }  // namespace detail
@@ -173,9 +188,18 @@ std::string ToXml(const T& model, std::string_view rootName) {
 }
 
 template <Model T>
-bool FromXml(std::string_view text, std::string_view rootName, T& model, std::string* error) {
-    return ParseXml(
-        text, rootName, [&model](XmlElement root) { detail::XmlLoader::Read(root, model); }, error);
+bool FromXml(std::string_view text, std::string_view rootName, T& model, std::string* error,
+             Numbers numbers) {
+    std::string unfit;
+    std::string* sink = numbers == Numbers::Strict ? &unfit : nullptr;
+    const bool parsed = ParseXml(
+        text, rootName,
+        [&model, sink](XmlElement root) { detail::XmlLoader::Read(root, model, sink); }, error);
+    if (parsed && !unfit.empty()) {
+        if (error) *error = std::move(unfit);
+        return false;
+    }
+    return parsed;
 }
 
 }  // namespace wimbly::data

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,13 +33,38 @@ constexpr float kMirrorStart = 12;
 constexpr float kGrabRadius = 60;
 constexpr float kClickSlop = 8;
 
+// The quit signal that arrived (SIGINT or SIGTERM), or 0.
 volatile std::sig_atomic_t gSignalled = 0;
 // The handlers are the process's: installed with the first device and put back with the last.
 int gDevices = 0;
-struct sigaction gOldInterrupt, gOldTerminate;
+struct sigaction gOldInterrupt, gOldTerminate, gOldAlarm;
 
-void OnSignal(int) {
-    gSignalled = 1;
+// Ends the process as the signal would have without a handler.
+void EndBySignal(int signal) {
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+    sigset_t just;
+    sigemptyset(&just);
+    sigaddset(&just, signal);
+    sigprocmask(SIG_UNBLOCK, &just, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+}
+
+// A quit signal is delivered by the next PollInput as pause and quit, so that the loop saves and
+// ends. Nothing may keep the process from ending, though: not a start-up that has not reached the
+// loop yet, nor a frame that is stuck. The alarm ends it when the loop has not taken the signal
+// in time, and a second signal ends it at once.
+void OnSignal(int signal) {
+    if (gSignalled) EndBySignal(signal);
+    gSignalled = signal;
+    alarm(DesktopDevice::kQuitGraceSeconds);
+}
+
+void OnAlarm(int) {
+    EndBySignal(gSignalled ? int(gSignalled) : SIGTERM);
 }
 
 double Wrap(double degrees) {
@@ -88,16 +114,24 @@ DesktopDevice::DesktopDevice(Setup setup)
         struct sigaction action {};
         action.sa_handler = OnSignal;
         sigemptyset(&action.sa_mask);
+        // One quit signal at a time, so that the second one finds the first one's mark.
+        sigaddset(&action.sa_mask, SIGINT);
+        sigaddset(&action.sa_mask, SIGTERM);
         action.sa_flags = SA_RESTART;
         sigaction(SIGINT, &action, &gOldInterrupt);
         sigaction(SIGTERM, &action, &gOldTerminate);
+        action.sa_handler = OnAlarm;
+        sigaction(SIGALRM, &action, &gOldAlarm);
     }
 }
 
 DesktopDevice::~DesktopDevice() {
     if (--gDevices == 0) {
+        // The program ends (or another device follows) without waiting for the grace to run out.
+        alarm(0);
         sigaction(SIGINT, &gOldInterrupt, nullptr);
         sigaction(SIGTERM, &gOldTerminate, nullptr);
+        sigaction(SIGALRM, &gOldAlarm, nullptr);
     }
     if (accelerometer_) SDL_SensorClose(static_cast<SDL_Sensor*>(accelerometer_));
     for (const int child : children_) waitpid(child, nullptr, WNOHANG);
@@ -421,7 +455,11 @@ void DesktopDevice::StepPinch() {
 
 std::vector<InputEvent> DesktopDevice::PollInput() {
     std::erase_if(children_, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
-    if (gSignalled) BeginQuit();
+    if (gSignalled && !quitting_) {
+        BeginQuit();
+        // From the quit on, the same grace again for the loop to save and end.
+        alarm(kQuitGraceSeconds);
+    }
     tilt_ = TiltAt(now_());
     if (mirroring_ && mouseFingerDown_) StepPinch();
 

@@ -54,8 +54,11 @@ public:
     // call only the mouse and keyboard are used.
     void UseHardware();
     void Feed(const SDL_Event& event);
-    // Set by a closed window, SIGINT or SIGTERM. Pause and Quit are delivered by PollInput.
+    // Set by a closed window, SIGINT or SIGTERM. Pause and Quit are delivered by PollInput. A
+    // quit signal always ends the process: when no PollInput takes it, or the program has not
+    // ended, within kQuitGraceSeconds of it, and at once when a second one comes.
     bool QuitRequested() const;
+    static constexpr unsigned kQuitGraceSeconds = 3;
     // The end of the latest vibration on the clock; the display shows it.
     double VibratingUntil() const { return vibratingUntil_; }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -51,11 +52,22 @@ TEST(Preferences, DamagedFileCountsAsEmptyAndFailedSaveKeepsChanges) {
         ASSERT_TRUE(WriteFileAtomically(file, damaged));
         Preferences prefs(file);
         EXPECT_FALSE(prefs.HasKey("Coins")) << damaged;
+        EXPECT_TRUE(prefs.WasDamaged()) << damaged;
         prefs.SetInt("Coins", 9);
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Preferences(file).GetInt("Coins"), 9);
     }
     EXPECT_NE(log::Recent().back().find("damaged"), std::string::npos);
+
+    // The damaged file is kept beside, the last one over the older ones.
+    EXPECT_EQ(ReadFile(DamagedCopyOf(file)), "garbage\x01");
+    EXPECT_FALSE(Preferences(file).WasDamaged());
+    // One that cannot be read at all is moved aside, without waiting on it.
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    EXPECT_TRUE(Preferences(file).WasDamaged());
+    EXPECT_TRUE(IsMissing(file));
+    EXPECT_TRUE(std::filesystem::is_fifo(DamagedCopyOf(file)));
 
     ASSERT_TRUE(WriteFileAtomically(folder / "plain", "x"));
     Preferences blocked(folder / "plain" / "preferences.json");

@@ -120,6 +120,50 @@ TEST(Xml, MissingElementsKeepDefaultsAndUnknownOnesAreSkipped) {
     EXPECT_EQ(db.stages[1].marker, (Position{0, 1e-7f}));
 }
 
+// Stored records read strictly: a number its member cannot hold would become the default and be
+// saved over the player's value, so it fails the read, naming the element. Text that is no number
+// at all keeps its default in both modes, as before.
+TEST(Xml, StrictNumbersFailOnANumberThatDoesNotFitItsMember) {
+    const auto record = [](std::string_view inner) {
+        return "<GameDb><name>kept</name><stages><Stage>" + std::string(inner) +
+               "</Stage></stages></GameDb>";
+    };
+    const std::pair<const char*, const char*> unfit[] = {
+        {"<order>2147483648</order>", "<order> holds 2147483648"},
+        {"<order>-2147483649</order>", "<order> holds -2147483649"},
+        {"<order>777.0</order>", "<order> holds 777.0"},
+        {"<order>1e3</order>", "<order> holds 1e3"},
+        {"<order>99999999999999999999</order>", "<order> holds 99999999999999999999"},
+        {"<isSolved>2</isSolved>", "<isSolved> holds 2"},
+        {"<hint>1.5</hint>", "<hint> holds 1.5"},
+        {"<bestTime>1e999</bestTime>", "<bestTime> holds 1e999"},
+        {"<tries><int>7.5</int></tries>", "<int> holds 7.5"},
+        {"<marker><x>-1e39</x></marker>", "<x> holds -1e39"},
+    };
+    for (const auto& [inner, named] : unfit) {
+        GameDb strict;
+        std::string error;
+        EXPECT_FALSE(FromXml(record(inner), "GameDb", strict, &error, Numbers::Strict)) << inner;
+        EXPECT_NE(error.find(named), std::string::npos) << inner << ": " << error;
+        GameDb forgiving;
+        EXPECT_TRUE(FromXml(record(inner), "GameDb", forgiving)) << inner;
+        EXPECT_EQ(forgiving.name, "kept");
+        ASSERT_EQ(forgiving.stages.size(), 1u);
+        StageRecord defaults;
+        if (std::string_view(inner).starts_with("<tries>")) defaults.tries = {0};
+        EXPECT_EQ(forgiving.stages[0], defaults) << inner;
+    }
+    const char* fits[] = {"<order> +42 </order>",       "<order>-2147483648</order>",
+                          "<order>many</order>",        "<isSolved>1</isSolved>",
+                          "<bestTime>1e300</bestTime>", "<marker><x>INF</x></marker>"};
+    for (const char* inner : fits) {
+        GameDb strict;
+        std::string error;
+        EXPECT_TRUE(FromXml(record(inner), "GameDb", strict, &error, Numbers::Strict))
+            << inner << ": " << error;
+    }
+}
+
 TEST(Xml, RejectsBrokenDocumentsWithTheLine) {
     const std::string good = ToXml(testing::SampleDb(), "GameDb");
     const struct {

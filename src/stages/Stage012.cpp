@@ -1,0 +1,163 @@
+#include <glm/geometric.hpp>
+
+#include "engine/Binder.h"
+#include "engine/Object.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
+#include "game/BaseStage.h"
+#include "game/StageKit.h"
+
+namespace wimbly {
+
+// The puzzle:
+//   question  "Wake him up!"
+//   tempting  tap the sleeper, or the alarm clock beside him: any press but on the window is
+//             wrong.
+//   trick     the sun does it: two fingers spread on the curtains open them and let it in.
+//   clue      "Let the morning in."
+//   solution  "Spread the curtains apart with two fingers: the sunlight wakes him."
+//
+// The spread is the summed travel of the first two fingers pressed on the window from where
+// each came down, in screen pixels; two fingers moved the same way count as well. Past 30 the
+// curtains draw back and the room lightens; past PassValue the sleeper wakes.
+class Stage012 : public BaseStage {
+public:
+    WIMBLY_FIELD(Ref<Object>, ExplainText);
+    // Told apart by its name, "Touch Panel", like the rest of the room.
+    WIMBLY_FIELD(Ref<Object>, TouchPanel);
+    WIMBLY_FIELD(Ref<Object>, Window1Image);
+    WIMBLY_FIELD(Ref<Object>, Window2Image);
+    WIMBLY_FIELD(Ref<Object>, BlackPanel);
+    WIMBLY_FIELD(Ref<Object>, RoseImage);
+    WIMBLY_FIELD(Ref<Object>, Bed2Image);
+    WIMBLY_FIELD(Ref<Object>, ZText1);
+    WIMBLY_FIELD(Ref<Object>, ZText2);
+    WIMBLY_FIELD(Ref<Object>, ZText3);
+    Ref<Image> blackImg, W1Img, W2Img;
+
+    bool isPassStage = false;
+    int pointerId = 0;
+    // The two presses held, by finger; -1 when free. Their live events come from the pointer
+    // system, so the positions are always this frame's.
+    int touchData1 = -1, touchData2 = -1;
+    int PassValue = 250;
+
+    void PrepareView() override {
+        blackImg = Ref<Image>(BlackPanel->Get<Image>());
+        W1Img = Ref<Image>(Window1Image->Get<Image>());
+        W2Img = Ref<Image>(Window2Image->Get<Image>());
+    }
+
+    void StartStage() override {
+        BaseStage::StartStage();
+        StartRoutine(&Stage012::Sleep);
+    }
+
+    void ShowExplain() override { ExplainText->SetActive(true); }
+
+    // The stage object's own handlers: every press, drag and release that no child takes.
+    WIMBLY_HANDLER(OnPointerDown)(PointerEvent& event) {
+        if (isPassStage) return;
+        const Object* under = event.hovered.Get();
+        if (!under || under->Name() != "Touch Panel") {
+            AnswerWrong(event);
+            return;
+        }
+        if (InEditor()) PassStage();
+        if (touchData1 < 0) {
+            ++pointerId;
+            touchData1 = event.pointerId;
+        } else if (touchData2 < 0) {
+            ++pointerId;
+            touchData2 = event.pointerId;
+        }
+    }
+
+    WIMBLY_HANDLER(OnDrag)(PointerEvent&) {
+        if (isPassStage) return;
+        const float s = Travel();
+        if (s <= 30) return;
+        const float p = float(PassValue);
+        SetWindowFill(1 - ((s - 30) * 0.5f) / (p - 30));
+        blackImg->SetAlpha((p - s) * 0.4f / (p - 30));
+        if (s > p) PassStage();
+    }
+
+    WIMBLY_HANDLER(OnPointerUp)(PointerEvent& event) {
+        if (isPassStage) return;
+        if (!IsHeld(event.pointerId)) return;
+        touchData1 = touchData2 = -1;
+        SetWindowFill(1);
+        blackImg->SetAlpha(0.4f);
+    }
+
+    void PassStage() {
+        isPassStage = true;
+        for (Object* z : {ZText1.Get(), ZText2.Get(), ZText3.Get()}) z->SetActive(false);
+        blackImg->SetAlpha(0);
+        SetWindowFill(0.5f);
+        Bed2Image->SetActive(false);
+        StartRoutine(&Stage012::PassAnimation);
+    }
+
+    void DisableTouchEvents() { isPassStage = true; }
+
+private:
+    bool IsHeld(int finger) const {
+        return finger >= 0 && (finger == touchData1 || finger == touchData2);
+    }
+
+    // The summed travel of the two held fingers from their press points; 0 unless both are held.
+    float Travel() const {
+        if (touchData1 < 0 || touchData2 < 0) return 0;
+        const PointerEvent* first = GetWorld().Pointers().Find(touchData1);
+        const PointerEvent* second = GetWorld().Pointers().Find(touchData2);
+        if (!first || !second) return 0;
+        return glm::length(first->position - first->pressPosition) +
+               glm::length(second->position - second->pressPosition);
+    }
+
+    void SetWindowFill(float amount) {
+        W1Img->SetFillAmount(amount);
+        W2Img->SetFillAmount(amount);
+    }
+
+    Routine Sleep() {
+        for (;;) {
+            kit::Fade(*ZText1, 1, 0.6f);
+            co_await Seconds(0.3f);
+            kit::Fade(*ZText2, 1, 0.6f);
+            co_await Seconds(0.3f);
+            kit::Fade(*ZText1, 0, 0.3f);
+            kit::Fade(*ZText3, 1, 0.6f);
+            co_await Seconds(0.3f);
+            kit::Fade(*ZText2, 0, 0.3f);
+            co_await Seconds(0.3f);
+            kit::Fade(*ZText3, 0, 0.3f);
+            co_await Seconds(1.2f);
+        }
+    }
+
+    // He sits up, drops to the floor and hops for joy.
+    Routine PassAnimation() {
+        Object& rose = *RoseImage;
+        kit::Turn(rose, -90, 0.2f);
+        kit::MoveY(rose, -840, 0.2f);
+        co_await Seconds(0.2f);
+        kit::MoveY(rose, -820, 0.1f);
+        co_await Seconds(0.1f);
+        kit::MoveY(rose, -860, 0.1f);
+        co_await Seconds(0.2f);
+        kit::MoveY(rose, -820, 0.1f);
+        co_await Seconds(0.1f);
+        kit::MoveY(rose, -860, 0.1f);
+        co_await Seconds(0.1f);
+        co_await Seconds(1);
+        AnswerRight();
+    }
+};
+WIMBLY_COMPONENT(Stage012);
+
+}  // namespace wimbly
