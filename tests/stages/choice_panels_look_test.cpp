@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/BaseStage.h"
+#include "panels/PanelFamily.h"
 #include "panels/SolutionStagePanel.h"
 
 namespace wimbly {
@@ -44,7 +45,8 @@ TEST_F(ChoicePanelsLookTest, PanelsPlayAndShowTheirText) {
 }
 
 // Every solution panel says its move in the player's language, but for the three whose line is
-// fixed English: a text written into the code would read the same in Chinese as in English.
+// fixed English and the family's members whose row gives a fixed text: a text written into the
+// code would read the same in Chinese as in English.
 TEST_F(ChoicePanelsLookTest, EveryPanelTextIsTranslatedButTheFixedOnes) {
     namespace fs = std::filesystem;
     const std::set<std::string> fixedEnglish = {"SolutionPanel029", "SolutionPanel046",
@@ -66,7 +68,8 @@ TEST_F(ChoicePanelsLookTest, EveryPanelTextIsTranslatedButTheFixedOnes) {
         }
         if (said[0].empty()) continue;
         ++panels;
-        if (fixedEnglish.contains(name))
+        const auto* row = PanelRow::Find(name.substr(std::string("SolutionPanel").size()));
+        if (fixedEnglish.contains(name) || (row && row->text == PanelRow::Text::Fixed))
             EXPECT_EQ(said[0], said[1]) << name;
         else
             EXPECT_NE(said[0], said[1]) << name << " says the same in both: " << said[0];
