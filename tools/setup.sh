@@ -6,7 +6,7 @@ wimbly_packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libbox2d-dev libpugixml-dev nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev
     libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-quicksand fonts-wqy-microhei
+    fonts-quicksand fonts-wqy-microhei fonts-league-spartan fonts-bebas-neue
     locales
 )
 

@@ -150,6 +150,17 @@ public:
         });
     }
 
+    // The same for a handler that takes the pointer event, which `call` passes on.
+    void HandlerField(std::string_view attribute, std::function<void(PointerEvent&)>& call) {
+        Ref<Object> object(&Target().GetObject());
+        BindValue(attribute, [this, &call, object](std::string_view name) {
+            RequestHandler(std::string(name), [&call, object](HandlerCall handler) {
+                call = [handler, object](PointerEvent& event) { handler(&event, object.Get()); };
+            });
+            return true;
+        });
+    }
+
 protected:
     virtual void BindValue(std::string_view name, Setter set) = 0;
     virtual void BindObject(std::string_view name, ObjectSetter set, bool optional) = 0;

@@ -179,6 +179,7 @@ void World::HandleInput() {
                 }
             }
         } else if (auto* key = std::get_if<KeyInput>(&event)) {
+            if (auto handler = keyHandler_; handler && handler(*key)) continue;
             if (*key == KeyInput::Back) input_.PressBack();
             if (*key == KeyInput::Help) input_.PressHelp();
             pointers_->Key(*key);
@@ -323,7 +324,8 @@ Frame World::Draw() {
 }
 
 void World::Present() {
-    if (changes_ == drawnChanges_ && !tweensBusy_ && !tweens_.Busy()) return;
+    const bool unchanged = changes_ == drawnChanges_ && !tweensBusy_ && !tweens_.Busy();
+    if (unchanged && !platform_.display.WantsFrame()) return;
     drawnChanges_ = changes_;
     platform_.display.Present(Draw());
 }

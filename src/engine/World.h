@@ -118,6 +118,10 @@ public:
     void Quit();
     // Runs at the end of this frame, after every routine.
     void AtEndOfFrame(std::function<void()> action);
+    // Sees every key first, as the device reports it: a key it answers true to is taken, and
+    // reaches neither the input (the back key) nor the focused text. The overlays use it, so that
+    // the back key closes a card over the game instead of acting under it. Empty for none.
+    void SetKeyHandler(std::function<bool(KeyInput)> handler) { keyHandler_ = std::move(handler); }
 
     // Drawing. The frame is described afresh only when something changed.
     void MarkChanged() { ++changes_; }
@@ -153,6 +157,7 @@ private:
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::function<void()>> endOfFrame_;
+    std::function<bool(KeyInput)> keyHandler_;
 
     double gameTime_ = 0, realTime_ = 0, physicsDebt_ = 0;
     float timeScale_ = 1;

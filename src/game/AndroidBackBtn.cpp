@@ -1,5 +1,7 @@
 #include "game/AndroidBackBtn.h"
 
+#include <algorithm>
+
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
@@ -84,8 +86,29 @@ void ImageFiller::Update() {
     }
 }
 
+void GivesWay::Bind(Binder& b) {
+    b.Field("other", other);
+    b.Field("seconds", seconds);
+}
+
+void GivesWay::LateUpdate() {
+    auto* group = GetObject().Get<CanvasGroup>();
+    if (!group) return;
+    // Back only once the other has gone entirely: the two are never seen over each other.
+    float target = 1;
+    if (Object* shown = other.Get(); shown && shown->ActiveInHierarchy()) {
+        const Graphic* graphic = shown->Get<Graphic>();
+        if (!graphic || graphic->Alpha() > 0.01f) target = 0;
+    }
+    // Frames rather than game time: the label shows while the game is paused too.
+    const float step = float(World::kFrameSeconds) / std::max(seconds, 0.001f);
+    const float alpha = std::min(target, group->alpha + step);
+    if (alpha != group->alpha) group->SetAlpha(alpha);
+}
+
 WIMBLY_COMPONENT(AndroidBackBtn);
 WIMBLY_COMPONENT(TempCanvasManager);
 WIMBLY_COMPONENT(ImageFiller);
+WIMBLY_COMPONENT(GivesWay);
 
 }  // namespace wimbly

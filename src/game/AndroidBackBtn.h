@@ -39,4 +39,17 @@ public:
     bool startFill = false;
 };
 
+// Hides its object's group at once while `other` shows, and brings it back once the other has
+// faded away, so that two things sharing one place are never read over each other: the level
+// caption gives way to the wrong answer's label. The object needs a group alpha; the return takes
+// `seconds`.
+class GivesWay : public Component {
+public:
+    void Bind(Binder& b) override;
+    void LateUpdate() override;
+
+    Ref<Object> other;
+    float seconds = 0.15f;
+};
+
 }  // namespace wimbly

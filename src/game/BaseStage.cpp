@@ -127,11 +127,22 @@ bool BaseStage::IsPausing() {
     return game && game->IsPausing();
 }
 
-Routine BaseStage::Poll(std::function<void()> cycle, PollGuard guard, bool skipWhilePausing) {
+Routine BaseStage::Poll(std::function<void()> cycle, PollGuard guard, bool skipWhilePausing,
+                        PollWait wait) {
     if (guard == PollGuard::GuardedAtStart && !KeepPolling(PollGuard::Guarded)) co_return;
     while (KeepPolling(guard)) {
         if (!skipWhilePausing || !IsPausing()) cycle();
-        co_await EndOfFrame();
+        if (wait == PollWait::NextFrame) {
+            // The engine resumes a next-frame wait begun before its routine pass (during input
+            // or an update, where StartStage runs) later in that same frame; wait on until the
+            // frame has turned, so that each frame has one cycle.
+            const int64_t frame = GetWorld().FrameCount();
+            do {
+                co_await NextFrame();
+            } while (GetWorld().FrameCount() == frame);
+        } else {
+            co_await EndOfFrame();
+        }
     }
 }
 

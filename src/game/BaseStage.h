@@ -90,14 +90,17 @@ public:
     bool KeepPolling(PollGuard guard = PollGuard::Guarded) const;
     // While a pausing screen is over play, or the right-answer sequence runs.
     static bool IsPausing();
+    // Where a poll waits between its cycles: to the end of the frame, or to the next frame, so
+    // that a poll started during input or an update runs its second cycle a frame later.
+    enum class PollWait { EndOfFrame, NextFrame };
     // A per-frame poll, for a routine of the stage to return: each frame, while the guard holds,
     // `cycle` runs (not while the game is pausing, when `skipWhilePausing`), then the poll waits
-    // for the end of the frame. It ends with its guard, when stopped by the name of the routine
-    // that returned it, and at EndStage.
+    // for the end of the frame (or the next frame). It ends with its guard, when stopped by the
+    // name of the routine that returned it, and at EndStage.
     //
     //   Routine DetectTilt() { return Poll([this] { ... }); }
     Routine Poll(std::function<void()> cycle, PollGuard guard = PollGuard::Guarded,
-                 bool skipWhilePausing = false);
+                 bool skipWhilePausing = false, PollWait wait = PollWait::EndOfFrame);
     // The delayed pass: the right answer after `seconds`, and then only while the view is shown
     // when `onlyWhileShown`. A further call starts the wait again; EndStage stops it.
     void DelayPass(float seconds, bool onlyWhileShown = false);

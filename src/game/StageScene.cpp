@@ -147,6 +147,7 @@ void StageScene::Bind(Binder& b) {
     b.Field("BonusRemindGift2Image", BonusRemindGift2Image);
     b.Field("BonusRemindHandImage", BonusRemindHandImage);
     b.Field("BonusRemindGiftDialogImage", BonusRemindGiftDialogImage);
+    b.Optional("BonusRemindPath", BonusRemindPath);
     b.Field("SelectStageGroup", SelectStageGroup);
     b.Field("SelectStageStageText", SelectStageStageText);
     b.Field("SelectStageMessageImage", SelectStageMessageImage);
@@ -487,9 +488,10 @@ Routine StageScene::MoveUpFooterAndShowBannerAnimation() {
     if (!footer) co_return;
     Show(BannerBgImage.Get(), true);
     Ref<Object> footerRef(footer);
-    Smooth(TweenValue(*footer, footer->AnchoredPosition().y, 133, 0.4f, [footerRef](float y) {
-        if (footerRef) footerRef->SetAnchoredPosition(Vec2(0, y));
-    }));
+    Smooth(TweenValue(*footer, footer->AnchoredPosition().y, kFooterOverBanner, 0.4f,
+                      [footerRef](float y) {
+                          if (footerRef) footerRef->SetAnchoredPosition(Vec2(0, y));
+                      }));
     co_await Seconds(0.4f);
     if (GameDb* db = Record()) {
         db->hasShownBannerTimeCountAnimation = true;
@@ -523,9 +525,10 @@ Routine StageScene::MoveUpFooterWhenIsShowingBanner() {
     if (!footer) co_return;
     Show(BannerBgImage.Get(), true);
     Ref<Object> footerRef(footer);
-    Smooth(TweenValue(*footer, footer->AnchoredPosition().y, 133, 0.4f, [footerRef](float y) {
-        if (footerRef) footerRef->SetAnchoredPosition(Vec2(0, y));
-    }));
+    Smooth(TweenValue(*footer, footer->AnchoredPosition().y, kFooterOverBanner, 0.4f,
+                      [footerRef](float y) {
+                          if (footerRef) footerRef->SetAnchoredPosition(Vec2(0, y));
+                      }));
     co_await Seconds(0.4f);
     if (GameDb* db = Record()) {
         db->hasShownBannerTimeCountAnimation = true;

@@ -131,6 +131,8 @@ public:
     Ref<Object> QuickPassGroup, QuickPassTimerImage, QuickPassTouchPanel, QuickPassText;
     Ref<Object> BonusRemindGiftGroup, BonusRemindGiftShadowImage, BonusRemindGift2Image;
     Ref<Object> BonusRemindHandImage, BonusRemindGiftDialogImage;
+    // Optional: the rectangle that the daily-bonus reminder's parts cover in all their moves.
+    Ref<Object> BonusRemindPath;
     Ref<Object> SelectStageGroup, SelectStageStageText, SelectStageMessageImage;
     Ref<Object> SelectStageNextButton;
     Ref<Object> RabbitAndDialogGroup, RabbitAndRemoveBtnGroup, BannerBgImage;
@@ -153,6 +155,9 @@ public:
     Routine PeelSolutionTrainingAnimation();
     Routine ImplyToPeelClueAnimation();
     Routine BonusRemindAnimation();
+    // While the reminder shows: once something that takes touches comes under its path (a piece
+    // moved there), it goes and looks for another place.
+    Routine WatchBonusRemind();
     Routine WaitForFrameToClickDailyBonusBtn();
     Routine UpdateChecker();
     Routine PreviousSolutionTrainingOpenAnimation();
@@ -168,6 +173,12 @@ private:
     void InstantiateStage(const std::string& sku);
     void FinishPrepare();
     void ShowTrainingOrReminder();
+    // Puts the daily-bonus reminder at a height of the right edge where its path covers nothing
+    // that takes touches; false when there is none for now.
+    bool PlaceBonusRemind();
+    // The screen rectangles of what takes touches, but for the reminder's own parts.
+    std::vector<Rect> BonusRemindTaken();
+    bool BonusRemindClear(const std::vector<Rect>& taken) const;
     void SetStickerShown(bool clue, bool shown);
     void FadeChildren(Object& root, float alpha, float seconds);
     void SetSelectorMessage(const std::string& text);

@@ -6,12 +6,15 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Render.h"
 #include "framework/ZuStats.h"
 #include "framework/ZuTechUtil.h"
 #include "game/GameMgr.h"
 #include "game/StageScene.h"
 #include "game/StageSceneParts.h"
 #include "services/ZuAnalyticServerRez.h"
+#include "stages/components/Drag.h"
 
 namespace wimbly {
 
@@ -28,6 +31,9 @@ Object* ChildOf(Object* object, size_t index) {
 }
 
 constexpr float kStep = 0.00001f;  // about a frame
+
+// The heights of the daily-bonus reminder tried, in canvas units from the centre.
+constexpr float kBonusRemindLowest = -1000, kBonusRemindHighest = 200;
 
 // A sticker's colours: its button, and the caption on it.
 const Color kInk = Rgba(44, 44, 44);
@@ -340,6 +346,10 @@ Routine StageScene::BonusRemindAnimation() {
     if (!box || !shadow || !gift || !hand || !bubble) co_return;
     constexpr float x = -235, h = -145, boxAngle = 10, bubbleAngle = 5;
     float t = 0.5f;
+    // Each time it comes in from the edge, once it has a place.
+    Show(box->Parent(), false);
+    SetHitsTaken(gift, false);
+    SetHitsTaken(bubble, false);
     bubble->SetScale(0.f);
     bubble->SetRotation(0);
     bubble->SetPivot(Vec2(1, 0.4f));
@@ -348,8 +358,11 @@ Routine StageScene::BonusRemindAnimation() {
     gift->SetLocalPosition(Vec2(0, -10));
     gift->SetRotation(0);
     box->SetLocalPosition(Vec2(0, 0));
+    // It waits for a place of its own, for as long as the stage keeps every place busy.
+    while (!PlaceBonusRemind()) co_await Seconds(1.f);
     Show(box->Parent(), true);
     hand->SetActive(true);
+    RestartRoutine(&StageScene::WatchBonusRemind);
     co_await EndOfFrame();
 
     Smooth(MoveAnchoredX(*box, x + 100, t));
@@ -405,6 +418,84 @@ Routine StageScene::BonusRemindAnimation() {
         gift->SetRotation(0);
         bubble->SetRotation(0);
         co_await Seconds(4.f);
+    }
+}
+
+std::vector<Rect> StageScene::BonusRemindTaken() {
+    std::vector<Rect> taken;
+    Object* group = BonusRemindGiftGroup ? BonusRemindGiftGroup->Parent() : nullptr;
+    BaseStage* stage = CurStage();
+    if (!group || !stage) return taken;
+    // Everything a finger could press now: stage controls, stickers, the banner, the header, and
+    // the pieces dragged by their colliders, whose pictures take no hits themselves.
+    for (const HitTarget& target : Collect(GetWorld(), false, true).targets) {
+        Graphic* graphic = target.graphic.Get();
+        if (!graphic) continue;
+        Object& object = graphic->GetObject();
+        if (&object == group || object.IsDescendantOf(*group)) continue;
+        if (!PointerSystem::HandlerFor(&object, kPointerDown | kPointerClick | kBeginDrag | kDrag))
+            continue;
+        const Rect r = target.toScreen.Bounds(object.LocalRect()).Intersection(target.clip);
+        if (!r.IsEmpty()) taken.push_back(r);
+    }
+    std::vector<DragObject*> pieces;
+    stage->GetObject().GetAllInChildren(pieces);
+    for (DragObject* piece : pieces) {
+        const Object& object = piece->GetObject();
+        taken.push_back(ScreenTransformOf(object).Bounds(object.LocalRect()));
+    }
+    // The footer may yet rise over the banner strip while the reminder is up: the stickers count
+    // where they will be then as well.
+    if (Object* footer = FooterGroup.Get()) {
+        const Vec2 was = footer->AnchoredPosition();
+        footer->SetAnchoredPosition(Vec2(was.x, kFooterOverBanner));
+        for (Object* sticker : {ClueBtn.Get(), SolutionBtn.Get()}) {
+            if (sticker && sticker->ActiveInHierarchy())
+                taken.push_back(ScreenTransformOf(*sticker).Bounds(sticker->LocalRect()));
+        }
+        footer->SetAnchoredPosition(was);
+    }
+    return taken;
+}
+
+bool StageScene::BonusRemindClear(const std::vector<Rect>& taken) const {
+    const Object* path = BonusRemindPath.Get();
+    if (!path) return true;
+    const Rect area = ScreenTransformOf(*path).Bounds(path->LocalRect());
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](const Rect& r) { return r.Overlaps(area); });
+}
+
+bool StageScene::PlaceBonusRemind() {
+    Object* group = BonusRemindGiftGroup ? BonusRemindGiftGroup->Parent() : nullptr;
+    if (!group || !BonusRemindPath) return true;
+    // Not before the screen is up and laid out, with the stage on it.
+    BaseStage* stage = CurStage();
+    if (!m_canvas || !m_canvas->ActiveInHierarchy() || !stage || !stage->m_view ||
+        !stage->m_view->ActiveInHierarchy())
+        return false;
+    const std::vector<Rect> taken = BonusRemindTaken();
+    // From just above the bottom edge up to the middle of the play area, the lowest free height:
+    // the question, near the top, is never under it.
+    const Vec2 at = group->AnchoredPosition();
+    for (float y = kBonusRemindLowest; y <= kBonusRemindHighest; y += 20) {
+        group->SetAnchoredPosition(Vec2(at.x, y));
+        if (BonusRemindClear(taken)) return true;
+    }
+    group->SetAnchoredPosition(at);
+    return false;
+}
+
+Routine StageScene::WatchBonusRemind() {
+    // From the next frame: the reminder was placed in this one.
+    for (;;) {
+        co_await NextFrame();
+        Object* group = BonusRemindGiftGroup ? BonusRemindGiftGroup->Parent() : nullptr;
+        if (!group || !group->ActiveSelf()) co_return;
+        if (!BonusRemindClear(BonusRemindTaken())) {
+            RestartRoutine(&StageScene::BonusRemindAnimation);
+            co_return;
+        }
     }
 }
 

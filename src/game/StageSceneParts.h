@@ -20,6 +20,9 @@ class ZuAnalyticServerRez;
 
 namespace stage_scene {
 
+// The footer's anchored height once it has risen over the banner strip.
+constexpr float kFooterOverBanner = 133;
+
 // The last answer given, for the scripted player's "expect right|wrong".
 std::optional<std::string>& LastAnswer();
 // The live player record; null before the game manager has set it up.

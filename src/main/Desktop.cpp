@@ -14,6 +14,7 @@
 #include "main/Options.h"
 #include "main/Paths.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/WindowPlace.h"
 #include "platform/net/CurlNetwork.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDisplay.h"
@@ -98,14 +99,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wimbly: no display to open a window on (%s)\n", SDL_GetError());
         return 1;
     }
-    const SDL_Rect size = WindowSize();
+    // The window opens where and as big as it was left, if that still fits the desktop. A stage
+    // played on a throw-away record still keeps the window's place with the player's own data.
+    WindowPlace place((throwAway.empty() ? launch.dataFolder : DefaultDataFolder()) /
+                      "Window.json");
+    place.Load();
+    constexpr WindowPlace::Box kMinimum{0, 0, 270, 480};
+    const auto kept = place.Restore(WindowPlace::UsableDisplays(), kMinimum);
+    SDL_Rect size = WindowSize();
+    if (kept) size = {kept->x, kept->y, kept->width, kept->height};
     SDL_Window* window = SDL_CreateWindow("Wimbly", size.x, size.y, size.w, size.h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "wimbly: cannot open a window (%s)\n", SDL_GetError());
         return 1;
     }
-    SDL_SetWindowMinimumSize(window, 270, 480);
+    SDL_SetWindowMinimumSize(window, kMinimum.width, kMinimum.height);
+    if (kept && place.Maximized()) SDL_MaximizeWindow(window);
+    place.Follow(window);
     auto display = SdlDisplay::ForWindow(window, assets);
     if (!display) {
         std::fprintf(stderr, "wimbly: cannot draw in the window (%s)\n", SDL_GetError());
@@ -139,10 +150,10 @@ int main(int argc, char** argv) {
             for (bool running = true; running;) {
                 SDL_Event event;
                 while (SDL_PollEvent(&event)) {
-                    if (event.type == SDL_WINDOWEVENT &&
-                        (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-                        display->Invalidate();
+                    // A resized, exposed or restored window is drawn afresh by the next step,
+                    // though nothing in the game changed.
+                    display->OnWindowEvent(event);
+                    if (event.type == SDL_WINDOWEVENT) place.Follow(window);
                     device.Feed(event);
                 }
                 const double time = now();
@@ -159,6 +170,8 @@ int main(int argc, char** argv) {
         }
     }
     display.reset();
+    place.Follow(window);
+    place.Save();
     SDL_DestroyWindow(window);
     SDL_Quit();
     if (!throwAway.empty()) std::filesystem::remove_all(throwAway, ignored);

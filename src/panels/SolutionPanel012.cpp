@@ -19,11 +19,8 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_rightHandImage);
     WIMBLY_FIELD(Ref<Image>, m_leftHandImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel012::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel012::PlayAnimation); }
-
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         m_windowGroup->SetActive(true);
         co_await Seconds(0.5f);
         Object& right = m_rightHandImage->GetObject();

@@ -19,11 +19,8 @@ public:
     WIMBLY_FIELD(Ref<Object>, m_doorCloseImage);
     WIMBLY_FIELD(Ref<Object>, m_doorOpenImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel030::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel030::PlayAnimation); }
-
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         for (;;) {
             for (Object* shown : {m_cover1Image.Get(), m_cover2Image.Get(), m_doorCloseImage.Get(),
                                   m_handGroup.Get()})

@@ -29,15 +29,12 @@ public:
     WIMBLY_FIELD(Ref<Object>, m_answerPlace);
     Vec3 m_originalAnswerTextPosition{0};
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel034::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel034::PlayAnimation); }
-
 private:
     static void SetLocalX(Object& object, float x) {
         object.SetLocalPosition(Vec3(x, object.LocalPosition().y, 0));
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand = m_handImage->GetObject();
         Object& answer = m_answerText->GetObject();
         Object& circle = m_circleImage->GetObject();

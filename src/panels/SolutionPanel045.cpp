@@ -15,11 +15,8 @@ public:
     WIMBLY_FIELD(Ref<Object>, m_phoneImage);
     WIMBLY_FIELD(Ref<Object>, m_angleGroup);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel045::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel045::PlayAnimation); }
-
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         co_await FixedStep();
         for (;;) {
             kit::Turn(*m_phoneImage, -90, 1.5f, Ease::OutSine);

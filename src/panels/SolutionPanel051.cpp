@@ -14,11 +14,8 @@ public:
     WIMBLY_FIELD(Ref<Object>, Cover1);
     WIMBLY_FIELD(Ref<Object>, Cover2);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel051::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel051::PlayAnimation); }
-
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         for (;;) {
             Cover1->SetActive(true);
             Cover2->SetActive(true);

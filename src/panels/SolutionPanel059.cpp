@@ -18,11 +18,8 @@ public:
     WIMBLY_FIELD(Ref<Object>, m_cover4Image);
     WIMBLY_FIELD(Ref<Object>, m_manImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel059::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel059::PlayAnimation); }
-
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         m_manImage->SetActive(true);
         kit::Fade(*m_cover4Image, 1, 0.4f, Ease::InOutSine);
         co_await Seconds(0.4f);

@@ -15,11 +15,8 @@ public:
     WIMBLY_FIELD(Ref<Object>, m_cover1Image);
     WIMBLY_FIELD(Ref<Object>, m_cover2Image);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel070::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel070::PlayAnimation); }
-
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         for (;;) {
             kit::Fade(*m_cover1Image, 1, 0.4f, Ease::InOutSine);
             co_await Seconds(0.4f);

@@ -13,8 +13,10 @@
 namespace wimbly {
 
 // The faces of the game's font that a text may be set in; "bold" is the game's own and the
-// default. Characters a face lacks come from the fallback font, as for the default.
-inline constexpr std::string_view kFontNames[] = {"bold", "medium", "regular", "light"};
+// default. Two other typefaces serve where the lettering is part of a puzzle. Characters a face
+// lacks come from the fallback font, as for the default.
+inline constexpr std::string_view kFontNames[] = {"bold",  "medium",  "regular",
+                                                  "light", "spartan", "bebas"};
 
 // A picture that a display can draw. It stays loaded for as long as somebody holds it.
 class Picture {
@@ -96,6 +98,9 @@ public:
 
     // Shows the frame. Does no drawing when it equals the one already shown.
     virtual void Present(const Frame& frame) = 0;
+    // Whether the output has lost what it last showed (a window resized, exposed or restored), so
+    // that the next frame must be presented even though nothing in the game changed.
+    virtual bool WantsFrame() const { return false; }
     // The frame as the bytes of a PNG file of `height` pixels.
     virtual std::string Capture(const Frame& frame, int height) = 0;
 };

@@ -31,6 +31,13 @@ std::string TermText(const char* term) {
     return Localization::Current().Get(term).value_or(term);
 }
 
+// The stage of a page is the one its record holds, as the play screen plays it: a stage played by
+// its sku takes over the record of a level, and its page shows its own panel again after paging.
+std::string SkuOfPage(int order) {
+    const GameDb::Stage* record = StageData::Get(order);
+    return record && !record->sku.empty() ? record->sku : SkuAt(order);
+}
+
 }  // namespace
 
 void SolutionScene::Bind(Binder& b) {
@@ -92,7 +99,7 @@ void SolutionScene::PrepareView() {
     if (isPrevSolution) {
         mgr->IsPrevSolutionClick = false;
         solutionStageNum = std::max(0, Progress() - 1);
-        LoadPanel(SkuAt(solutionStageNum));
+        LoadPanel(SkuOfPage(solutionStageNum));
         SolutionTitleText->SetText(TermText("Solution_SolutionTitleText2"));
     } else {
         solutionStageNum = LevelPlayed();
@@ -140,7 +147,7 @@ void SolutionScene::InstantiateSolutionAndPrepareView(int Num) {
     CloseAllSolution();
     if (GameMgr* mgr = Mgr())
         SetText(CostCoinValueImage->Child(0), std::to_string(mgr->SolutionCostCoin()));
-    LoadPanel(SkuAt(Num));
+    LoadPanel(SkuOfPage(Num));
 }
 
 void SolutionScene::CloseAllSolution() {

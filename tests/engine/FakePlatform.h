@@ -23,6 +23,8 @@ public:
     std::map<std::string, Vec2> pictures{{"ui/box", {100, 100}}, {"set:apple", {32, 32}}};
     Frame last;
     int presented = 0;
+    // Set as a window that lost its picture would.
+    bool wantsFrame = false;
 
     std::shared_ptr<const Picture> LoadPicture(std::string_view name) override {
         auto it = pictures.find(std::string(name));
@@ -43,7 +45,9 @@ public:
     void Present(const Frame& frame) override {
         last = frame;
         ++presented;
+        wantsFrame = false;
     }
+    bool WantsFrame() const override { return wantsFrame; }
     std::string Capture(const Frame&, int) override { return {}; }
 };
 

@@ -774,6 +774,28 @@ TEST_F(OverlaysTest, F1TogglesTheHelpCardAndATapClosesIt) {
     EXPECT_FALSE(overlays->IsShowingHelp());
 }
 
+// The card says "Esc: back" and "F1: this card": F1 opens and closes it every time, and Esc
+// closes it without reaching the game under it; without the card, Esc is the game's back key.
+TEST_F(OverlaysTest, F1AndEscCloseTheHelpCardAndOnlyF1OpensIt) {
+    for (int round = 0; round < 3; ++round) {
+        t.device.queue.push_back(KeyInput::Help);
+        t.Frames(1);
+        ASSERT_TRUE(overlays->IsShowingHelp()) << round;
+        EXPECT_TRUE(t.world.GetInput().HelpPressed());
+        t.device.queue.push_back(round == 1 ? KeyInput::Help : KeyInput::Back);
+        t.Frames(1);
+        EXPECT_FALSE(overlays->IsShowingHelp()) << round;
+        EXPECT_FALSE(t.world.GetInput().BackPressed()) << round;
+        t.Frames(1);
+        t.world.Present();
+        EXPECT_EQ(DrawnWords(t.display).find("Mouse and keyboard"), std::string::npos) << round;
+    }
+    t.device.queue.push_back(KeyInput::Back);
+    t.Frames(1);
+    EXPECT_FALSE(overlays->IsShowingHelp());
+    EXPECT_TRUE(t.world.GetInput().BackPressed());
+}
+
 TEST_F(OverlaysTest, TheCardsBuildInEveryLanguage) {
     for (const Language& language : Localization::Languages()) {
         SCOPED_TRACE(language.code);

@@ -193,5 +193,28 @@ TEST(World, RandomNumbersComeFromTheSeededSourceWithinTheirRanges) {
               World(b.platform, 2).RandomRange(0, 1 << 30));
 }
 
+// Nothing is drawn while nothing changes, except when the display has lost its picture (a resized
+// or exposed window): then the unchanged frame is presented at once.
+TEST(WorldDrawing, PresentsAnUnchangedFrameOnlyWhenTheDisplayWantsOne) {
+    TestWorld t;
+    t.world.Create("box");
+    t.Frames(1);
+    t.world.Present();
+    const int drawn = t.display.presented;
+    EXPECT_GE(drawn, 1);
+    for (int i = 0; i < 3; ++i) {
+        t.Frames(1);
+        t.world.Present();
+    }
+    EXPECT_EQ(t.display.presented, drawn);
+    t.display.wantsFrame = true;
+    t.Frames(1);
+    t.world.Present();
+    EXPECT_EQ(t.display.presented, drawn + 1);
+    t.Frames(1);
+    t.world.Present();
+    EXPECT_EQ(t.display.presented, drawn + 1);
+}
+
 }  // namespace
 }  // namespace wimbly

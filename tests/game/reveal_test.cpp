@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "../GameData.h"
 #include "../engine/FakePlatform.h"
@@ -14,6 +15,7 @@
 #include "game/GameMgr.h"
 #include "game/SceneMgr.h"
 #include "game/StageData.h"
+#include "panels/PanelFamily.h"
 #include "panels/SolutionStagePanel.h"
 #include "screens/ClueScene.h"
 #include "screens/SolutionScene.h"
@@ -314,6 +316,54 @@ TEST_F(RevealTest, AStagePlayedBySkuSellsItsOwnClueAndPanel) {
     EXPECT_TRUE(StageData::Get(1)->hasUsedSolution);
     EXPECT_EQ(solution->SolutionText->GetText(), *texts.Get("Solution023_SolutionText"));
     EXPECT_EQ(db.TotalCoins(), 90);
+}
+
+// Its page stays its own while the player pages away and back.
+TEST_F(RevealTest, PagingBackToAStagePlayedBySkuShowsItsPanelAgain) {
+    At(1, 1, 2);
+    game->PlayStageBySku("023");
+    t.Seconds(1);
+    SolutionScene* solution = OpenSolution();
+    EXPECT_EQ(PanelName(*solution), "SolutionPanel023");
+    solution->OnPrevStageSolutionBtnDown();
+    t.Frames(2);
+    EXPECT_EQ(PanelName(*solution), "SolutionPanel017");
+    solution->OnNextStageSolutionBtnDown();
+    t.Frames(2);
+    EXPECT_EQ(solution->SolutionStageNum(), 1);
+    EXPECT_EQ(PanelName(*solution), "SolutionPanel023");
+    EXPECT_EQ(solution->SolutionText->GetText(), *texts.Get("Solution023_SolutionText"));
+}
+
+// The panels outside the play order take their text, its place and their routine from the
+// family's row: a lifted text, a still picture whose routine is over after a frame, no routine,
+// no text, and an animation that runs on.
+TEST_F(RevealTest, FamilyPanelsShowTheTextPlaceAndRoutineOfTheirRow) {
+    struct Case {
+        const char* sku;
+        bool lifted, hasText, runsOn;
+    };
+    const Case cases[] = {{"042", false, true, false},
+                          {"020", true, true, false},
+                          {"052", true, true, false},
+                          {"068", false, false, false},
+                          {"047", false, true, true}};
+    std::optional<float> home;
+    for (const Case& c : cases) {
+        At(2, 2, 3);
+        StageData::Get(2)->sku = c.sku;
+        SolutionScene* solution = OpenSolution();
+        auto* panel = dynamic_cast<PanelFamily*>(solution->CurrentPanel());
+        ASSERT_TRUE(panel) << c.sku;
+        const float y = solution->SolutionText->GetObject().LocalPosition().y;
+        if (!home) home = y;
+        EXPECT_EQ(y, c.lifted ? 45.f : *home) << c.sku;
+        const std::string term = std::string("Solution") + c.sku + "_SolutionText";
+        EXPECT_EQ(solution->SolutionText->GetText(), c.hasText ? *texts.Get(term) : "") << c.sku;
+        EXPECT_EQ(panel->IsRoutineRunning(&PanelFamily::PlayAnimation), c.runsOn) << c.sku;
+        screens->CloseScene<SolutionScene>();
+        t.Seconds(0.5);
+    }
 }
 
 TEST_F(RevealTest, TheRabbitHopsAtEveryPatAndTheFifthPasses) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "../GameData.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Binder.h"
@@ -22,11 +24,16 @@ class PollingStage : public BaseStage {
 public:
     PollGuard guard = PollGuard::Guarded;
     bool skipWhilePausing = false;
+    PollWait wait = PollWait::EndOfFrame;
+    bool startInUpdate = false;
     int cycles = 0;
 
     void PrepareView() override {}
     Routine Watch() {
-        return Poll([this] { ++cycles; }, guard, skipWhilePausing);
+        return Poll([this] { ++cycles; }, guard, skipWhilePausing, wait);
+    }
+    void Update() override {
+        if (std::exchange(startInUpdate, false)) StartRoutine(&PollingStage::Watch);
     }
 };
 
@@ -192,6 +199,25 @@ TEST_F(StageKitTest, PollsEndWithTheirGuardAndSkipWhilePausing) {
     --game->pauseCount;
     t.Frames(3);
     EXPECT_GT(pausing.cycles, held);
+}
+
+// Started during an update, as StartStage is, a poll that waits to the end of the frame runs
+// twice in that frame; one that waits for the next frame, once a frame from the first.
+TEST_F(StageKitTest, APollWaitsToTheEndOfTheFrameOrForTheNextOne) {
+    using W = BaseStage::PollWait;
+    for (const W wait : {W::EndOfFrame, W::NextFrame}) {
+        PollingStage& stage = MakePollingStage();
+        stage.StartStage();
+        stage.wait = wait;
+        stage.startInUpdate = true;
+        t.Frames(1);
+        const int extra = wait == W::EndOfFrame ? 1 : 0;
+        EXPECT_EQ(stage.cycles, 1 + extra) << int(wait);
+        t.Frames(2);
+        EXPECT_EQ(stage.cycles, 3 + extra) << int(wait);
+        t.world.Destroy(stage.GetObject());
+        t.Frames(1);
+    }
 }
 
 TEST_F(StageKitTest, TheDelayedPassAnswersOnceItsWaitIsOverUnlessStoppedOrHidden) {

@@ -221,6 +221,11 @@ TEST_F(PlayScreenTest, WithoutAStageToPlayNothingStartsAndAMissingTemplateSaysSo
     PrepareAt(4, 4);
     EXPECT_FALSE(screen->CurStage());
     EXPECT_EQ(screen->MissingStageSku(), "NoSuchStage");
+    // A script that fails from here on says why, in the template's own words.
+    ASSERT_TRUE(PlayHooks::Problem());
+    EXPECT_EQ(PlayHooks::Problem()(),
+              std::optional<std::string>("the stage NoSuchStage did not load: no template "
+                                         "\"Prefabs/Stages/StageNoSuchStage\""));
     screen->Play();
     Frames(1);
     ASSERT_EQ(alerts.size(), 1u);

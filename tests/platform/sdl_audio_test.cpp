@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace wimbly {
 namespace {
 
@@ -40,11 +42,19 @@ protected:
     void SetUp() override {
         // Never make a noise in the tests, even on a machine with speakers.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        folder_ = std::filesystem::path(testing::TempDir()) / "wimbly_sounds";
+        // A folder of this process's own: the test's two forms run side by side, and one must
+        // not read the sound while the other writes it.
+        folder_ = std::filesystem::path(testing::TempDir()) /
+                  ("wimbly_sounds_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         WriteWav(folder_ / "half.wav", 0.5);
         audio_ = std::make_unique<SdlAudio>(
             folder_, [this] { return now_; }, GetParam());
+    }
+
+    void TearDown() override {
+        audio_.reset();
+        std::filesystem::remove_all(folder_);
     }
 
     double now_ = 10;

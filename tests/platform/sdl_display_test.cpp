@@ -190,6 +190,31 @@ TEST_F(SdlDisplayTest, MeasuresTextInProportionToSize) {
     EXPECT_EQ(display_->TextWidth("", 50), 0);
 }
 
+// The two typefaces beside the game's own are faces of their own, not a weight of it: each
+// measures and draws the same words differently, and leaves Chinese to the fallback as ever.
+TEST_F(SdlDisplayTest, SetsTextInTheOtherTypefaces) {
+    const std::string_view text = "MIND THE GAP";
+    const float own = display_->TextWidth(text, 100);
+    const float spartan = display_->TextWidth(text, 100, "spartan");
+    const float bebas = display_->TextWidth(text, 100, "bebas");
+    EXPECT_GT(spartan, 20);
+    EXPECT_GT(bebas, 20);
+    EXPECT_NE(spartan, own);
+    EXPECT_NE(bebas, own);
+    EXPECT_NE(bebas, spartan);
+    EXPECT_EQ(display_->TextWidth("間隙", 100, "bebas"), display_->TextWidth("間隙", 100));
+
+    auto drawn = [&](const char* face) {
+        Frame frame;
+        frame.layers.push_back({{Item(DrawItem::Words{std::string(text), 120, face},
+                                      {{60, 900}, {1060, 1100}}, palette::ink)}});
+        return display_->Capture(frame, 960);
+    };
+    EXPECT_NE(drawn("spartan"), drawn("bebas"));
+    EXPECT_NE(drawn("bebas"), drawn(""));
+    EXPECT_NE(drawn("spartan"), drawn(""));
+}
+
 TEST_F(SdlDisplayTest, KnowsWhichTextItCanShow) {
     const struct {
         const char* text;
@@ -399,6 +424,49 @@ TEST_F(SdlDisplayTest, DrawsIntoAWindow) {
         ASSERT_TRUE(image.Valid());
         EXPECT_LE(Image::Distance(image.At({100, 100}), palette::red), 10);
         EXPECT_LE(Image::Distance(image.At({1000, 1800}), palette::paper), 10);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A window that no longer shows its last frame whole asks for one: after being shown, exposed,
+// resized, maximised or restored, and whenever its size differs from the one drawn at. Moving it
+// or giving it the focus asks for nothing.
+TEST_F(SdlDisplayTest, AWindowThatLostItsPictureWantsAFrame) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 360, 640, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto display = SdlDisplay::ForWindow(window, assets_);
+        ASSERT_NE(display, nullptr);
+        Frame frame;
+        frame.layers.push_back({{Item(DrawItem::Box{}, {{0, 0}, {540, 960}}, palette::red)}});
+        EXPECT_TRUE(display->WantsFrame()) << "nothing drawn yet";
+        display->Present(frame);
+        EXPECT_FALSE(display->WantsFrame());
+        const struct {
+            SDL_WindowEventID event;
+            bool wants;
+        } cases[] = {{SDL_WINDOWEVENT_SHOWN, true},      {SDL_WINDOWEVENT_EXPOSED, true},
+                     {SDL_WINDOWEVENT_RESIZED, true},    {SDL_WINDOWEVENT_SIZE_CHANGED, true},
+                     {SDL_WINDOWEVENT_MAXIMIZED, true},  {SDL_WINDOWEVENT_RESTORED, true},
+                     {SDL_WINDOWEVENT_MOVED, false},     {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                     {SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_ENTER, false}};
+        for (const auto& c : cases) {
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = Uint8(c.event);
+            EXPECT_EQ(display->OnWindowEvent(event), c.wants) << int(c.event);
+            EXPECT_EQ(display->WantsFrame(), c.wants) << int(c.event);
+            display->Present(frame);
+            EXPECT_FALSE(display->WantsFrame()) << int(c.event);
+        }
+        // A new size wants a frame even before its event arrives.
+        SDL_SetWindowSize(window, 540, 960);
+        SDL_PumpEvents();
+        EXPECT_TRUE(display->WantsFrame());
+        display->Present(frame);
+        EXPECT_FALSE(display->WantsFrame());
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

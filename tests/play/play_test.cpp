@@ -122,6 +122,12 @@ constexpr const char* kScene = R"X(<Canvas name="Test">
   <Image name="Far" pos="2000 0" size="100"/>
   <Image name="Ghost" pos="-300 -600" size="100" alpha="0"/>
   <Image id="late" name="Late" pos="-300 300" size="100" active="false"/>
+  <Image name="Swatch" pos="100 300" size="100" color="#D63A3A"/>
+  <Image name="Red Key" pos="300 300" size="100" color="#D63A3A" onClick="Pressed">
+    <Image name="Red Key Shine" pos="0 20" size="60 20" color="#D63A3A"/>
+  </Image>
+  <Image name="Blue Key" pos="450 300" size="100" color="#1D53DB" onClick="Pressed"/>
+  <Image name="Hidden Red" pos="450 450" size="100" color="#D63A3A" active="false"/>
   <Image name="Alert Button 0" pos="-200 -900" size="200 120" onClick="Pressed"/>
   <Image name="Alert Button 1" pos="200 -900" size="200 120" onClick="Pressed"/>
   <Text id="last" text="" pos="0 800" size="800 100"/>
@@ -134,6 +140,8 @@ struct PlayTest : ::testing::Test {
     std::string printed;
 
     void SetUp() override {
+        // A game made by an earlier test in this process leaves its probes behind.
+        TearDown();
         std::filesystem::create_directories(assets / "Prefabs" / "Scenes");
         std::ofstream(assets / "Prefabs" / "Scenes" / "Test.xml") << kScene;
         std::filesystem::create_directories(assets / "pictures" / "set");
@@ -144,6 +152,7 @@ struct PlayTest : ::testing::Test {
     void TearDown() override {
         PlayHooks::SetAnswerProbe(nullptr);
         PlayHooks::SetRecordProbe(nullptr);
+        PlayHooks::SetProblemProbe(nullptr);
     }
 
     std::unique_ptr<Player> Make() {
@@ -184,6 +193,10 @@ TEST_F(PlayTest, EveryVerbDoesWhatAFingerOrThePhoneWould) {
         {"a tap and an expectation by picture, which finds the shown one of two",
          "tap picture \"set:envelope\"\nexpect text \"last\" \"Envelope\"\n"
          "expect shown picture \"set:envelope\"",
+         nullptr},
+        {"a tap by colour, on the one other shown thing drawn like the swatch, not on its parts",
+         "tap colour of \"Swatch\"\nexpect text \"last\" \"Red Key\"\n"
+         "expect shown colour of \"Swatch\"",
          nullptr},
         {"drag", "drag \"Ball\" to 300 100 0.25",
          [](Player& p) {
@@ -277,6 +290,14 @@ TEST_F(PlayTest, AFailureNamesTheLineAndWhy) {
         {"tap picture \"set:gear\"",
          "play.play:1: tap picture \"set:gear\": nothing shows that picture"},
         {"tap picture Envelope", "play.play:1: tap: picture wants a quoted picture name"},
+        {"tap colour \"Swatch\"", "play.play:1: tap: colour wants of and a quoted name"},
+        {"tap colour of \"Nobody\"", "play.play:1: tap colour of \"Nobody\": no such object"},
+        {"tap colour of \"Hidden Red\"", "\"Hidden Red\" (Test/Hidden Red) is hidden"},
+        {"tap colour of \"Ball\"",
+         "tap colour of \"Ball\": nothing else shown is drawn in the colour of \"Ball\""},
+        {"tap colour of \"Alert Button 0\"",
+         "3 objects are drawn in the colour of \"Alert Button 0\" (Test/Alert Button 0): "
+         "\"count\" (Test/Counter/count), \"Envelope\" (Test/Envelope), \"Alert Button 1\""},
         {"drag \"Ball\" to \"Hidden Thing\"", "the end \"Hidden Thing\": hidden"},
         {"release 3", "play.play:1: release 3: finger 3 is not down"},
         {"move 1 0 0", "finger 1 is not down"},
@@ -394,6 +415,18 @@ TEST_F(PlayTest, AnswersAndTheRecordComeFromTheGamesHooks) {
               "play.play:1: expect record stars 3: stars is \"2\" after 5 s");
     EXPECT_EQ(Play(*player, "expect record coins 3"),
               "play.play:1: expect record coins 3: the record has no field coins after 5 s");
+}
+
+// A failure that follows from what the game could not show names that too, without --verbose.
+TEST_F(PlayTest, AFailureAfterAStageDidNotLoadSaysWhy) {
+    std::optional<std::string> problem;
+    PlayHooks::SetProblemProbe([&] { return problem; });
+    auto player = Make();
+    EXPECT_EQ(Play(*player, "tap \"Nobody\""), "play.play:1: tap \"Nobody\": no such object");
+    problem = "the stage 999 did not load: Prefabs/Stages/Stage999.xml:3: unknown attribute shade";
+    EXPECT_EQ(Play(*player, "wait 0.1\ntap \"Nobody\""),
+              "play.play:2: tap \"Nobody\": no such object (the stage 999 did not load: "
+              "Prefabs/Stages/Stage999.xml:3: unknown attribute shade)");
 }
 
 TEST(PlayScriptTest, ReadsLinesWordsAndStrings) {

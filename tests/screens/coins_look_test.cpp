@@ -3,6 +3,8 @@
 #include "framework/ZuRemote.h"
 #include "screens/FreeCoinScene.h"
 
+#include <cmath>
+
 namespace wimbly {
 namespace {
 
@@ -60,6 +62,41 @@ TEST_F(CoinsLookTest, TheSiblingOffersShowAndTheRewardedOneTurnsGrey) {
         device.installed.clear();
         Run(0.1);
     }
+}
+
+// The reward panel's sunburst turns behind the white card in the game's warm colours: the card
+// stays white wherever the rays pass, and round its edges the rays are orange or pale orange on the
+// paper, never the grey of a tint.
+TEST_F(CoinsLookTest, TheRewardRaysAreWarmAndBehindTheCard) {
+    game->PopUpFreeCoinScene(false);
+    Run(1);
+    auto* page = screens->GetScene<FreeCoinScene>();
+    ASSERT_NE(page, nullptr);
+    page->ShowGetRewardView("Video");
+    const Vec2 centre = Vec2(0, 60) + Vec2(page->RewardShineImage->LocalPosition());
+    int warm = 0;
+    Run(0.7);
+    for (int shots = 0; shots < 3; ++shots) {
+        Run(0.3);
+        SDL_Surface* shot = Capture("freecoins-reward-rays");
+        for (int step = 0; step < 24; ++step) {
+            const float angle = float(step) * 3.14159f / 24;
+            // Round the card's top half, where the grown rays reach past it.
+            const Vec2 out = centre + 600.f * Vec2(std::cos(angle), std::sin(angle));
+            const Color colour = At(shot, out);
+            const bool paper = Near(colour, palette::paper);
+            const bool isWarm = colour.r > 0.95f && colour.g > 0.65f && colour.b < 0.6f;
+            EXPECT_TRUE(paper || isWarm) << out.x << " " << out.y;
+            warm += isWarm;
+        }
+        // On the card between the gift and the button, inside the rays' reach.
+        for (float x = -330; x <= 330; x += 60) {
+            for (float y : {0.f, 40.f})
+                EXPECT_TRUE(Near(At(shot, Vec2(x, y)), palette::white)) << x << " " << y;
+        }
+        SDL_FreeSurface(shot);
+    }
+    EXPECT_GT(warm, 12);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(ChoicePanelsLookTest, PanelsPlayAndShowTheirText) {
 }
 
 // Every solution panel says its move in the player's language, but for the three whose line is
-// fixed English and the family's members whose row gives a fixed text: a text written into the
+// fixed English and the family's panels whose row gives a fixed text: a text written into the
 // code would read the same in Chinese as in English.
 TEST_F(ChoicePanelsLookTest, EveryPanelTextIsTranslatedButTheFixedOnes) {
     namespace fs = std::filesystem;
@@ -68,7 +68,7 @@ TEST_F(ChoicePanelsLookTest, EveryPanelTextIsTranslatedButTheFixedOnes) {
         }
         if (said[0].empty()) continue;
         ++panels;
-        const auto* row = PanelRow::Find(name.substr(std::string("SolutionPanel").size()));
+        const PanelRow* row = name.size() == 16 ? PanelRow::Find(name.substr(13)) : nullptr;
         if (fixedEnglish.contains(name) || (row && row->text == PanelRow::Text::Fixed))
             EXPECT_EQ(said[0], said[1]) << name;
         else

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "../GameData.h"
 #include "../engine/FakePlatform.h"
@@ -78,8 +79,24 @@ TEST_F(EveryStage, HasItsClassPanelScriptAndTextsInEveryLanguage) {
             auto* contract = panel->Get<SolutionStagePanel>();
             EXPECT_TRUE(contract) << sku << " has no panel class on its root";
             const PanelRow* row = PanelRow::Find(sku);
+            // A family member is the class of its own name, which takes its row.
+            if (contract && row) {
+                EXPECT_EQ(ComponentTypes::NameOf(typeid(*contract)), "SolutionPanel" + sku);
+            }
             if (contract && !(row && row->text == PanelRow::Text::Empty)) {
-                EXPECT_FALSE(contract->GetSolutionText().empty()) << language << " panel " << sku;
+                // A missing term comes back as its own key, which is no text either.
+                const std::string term = "Solution" + sku + "_SolutionText";
+                const std::string text = contract->GetSolutionText();
+                EXPECT_FALSE(text.empty()) << language << " panel " << sku;
+                EXPECT_NE(text, term) << language << " panel " << sku << " has no text";
+                if (row && row->text == PanelRow::Text::Term) {
+                    EXPECT_TRUE(texts.Has(term)) << language << " " << term;
+                }
+            }
+            // The animation runs a few loops on its own template without faltering.
+            if (contract && std::string_view(language) == "en-US") {
+                contract->PlaySolutionAnimation();
+                t.Seconds(8);
             }
             t.world.Destroy(*panel);
         }

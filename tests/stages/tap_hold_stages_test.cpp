@@ -151,13 +151,13 @@ TEST_F(TapHoldStagesTest, TheMisspelledWordIsCircledOnceAndPasses) {
     EXPECT_TRUE(stage->IsGameOver());
 }
 
-// Holding the face for 3 s wakes the pig, any release starts over, and the pass 1.5 s later dies
+// Holding the pig for 3 s wakes it, any release starts over, and the pass 1.5 s later dies
 // with the stage.
 TEST_F(TapHoldStagesTest, ThePigWakesAfterAFullHoldAndItsPassDiesWithTheStage) {
     BaseStage* stage = MakeStage("097");
     ASSERT_TRUE(stage);
     Object& root = stage->GetObject();
-    Object* face = root.FindDeep("Pig Face");
+    Object* face = root.FindDeep("Pig Hold");
     auto* ring = root.FindDeep("m_pigHead02Image")->Get<Image>();
     t.device.Press(0, ScreenAt(*face));
     t.Seconds(2.9);
@@ -189,7 +189,7 @@ TEST_F(TapHoldStagesTest, ThePigWakesAfterAFullHoldAndItsPassDiesWithTheStage) {
 
     // Leaving during the wait: the stage goes at the end of the frame and its pass with it.
     BaseStage* again = MakeStage("097");
-    Object* againFace = again->GetObject().FindDeep("Pig Face");
+    Object* againFace = again->GetObject().FindDeep("Pig Hold");
     t.device.Press(0, ScreenAt(*againFace));
     t.Seconds(3.1);
     t.device.Release(0, ScreenAt(*againFace));

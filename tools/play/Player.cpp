@@ -226,6 +226,7 @@ Object* Player::Resolve(std::string_view name) {
 
 Object* Player::Resolve(const Target& target) {
     if (target.IsPoint()) return nullptr;
+    if (target.byColourOf) return FindColourOf(target.name, nullptr);
     if (!target.byPicture) return Resolve(target.name);
     std::vector<Object*> all;
     Gather(GetWorld().Root(), all);
@@ -237,6 +238,54 @@ Object* Player::Resolve(const Target& target) {
         if (!first) first = object;
     }
     return first;
+}
+
+Object* Player::FindColourOf(std::string_view name, std::string* why) {
+    auto none = [why](std::string reason) -> Object* {
+        if (why) *why = std::move(reason);
+        return nullptr;
+    };
+    Object* model = Resolve(name);
+    if (!model) return none("no such object");
+    std::string hidden;
+    if (!IsShown(*model, &hidden))
+        return none(fmt::format("{} is hidden: {}", Quoted(*model), hidden));
+    const Graphic* drawn = model->Get<Graphic>();
+    if (!drawn || !drawn->Enabled()) return none(fmt::format("{} draws no colour", Quoted(*model)));
+    // Alpha aside: a paler copy is still the same colour to the eye.
+    const Color colour = drawn->GetColor();
+    auto same = [&colour](Color other) {
+        constexpr float kStep = 0.5f / 255;
+        return std::abs(other.r - colour.r) < kStep && std::abs(other.g - colour.g) < kStep &&
+               std::abs(other.b - colour.b) < kStep;
+    };
+    std::vector<Object*> all, found;
+    Gather(GetWorld().Root(), all);
+    for (Object* object : all) {
+        if (object == model || object->IsDescendantOf(*model) || model->IsDescendantOf(*object))
+            continue;
+        const Graphic* graphic = object->Get<Graphic>();
+        if (!graphic || !graphic->Enabled() || !same(graphic->GetColor()) ||
+            !IsShown(*object, nullptr))
+            continue;
+        // An empty text draws nothing to see.
+        if (auto* text = dynamic_cast<const Text*>(graphic); text && text->GetText().empty())
+            continue;
+        // A part drawn in the colour of what holds it is the same thing to a finger.
+        const bool held = std::any_of(found.begin(), found.end(), [object](const Object* outer) {
+            return object->IsDescendantOf(*outer);
+        });
+        if (!held) found.push_back(object);
+    }
+    if (found.empty())
+        return none(fmt::format("nothing else shown is drawn in the colour of {}", Quoted(*model)));
+    if (found.size() > 1) {
+        std::string names;
+        for (const Object* object : found) names += (names.empty() ? "" : ", ") + Quoted(*object);
+        return none(fmt::format("{} objects are drawn in the colour of {}: {}", found.size(),
+                                Quoted(*model), names));
+    }
+    return found.front();
 }
 
 std::optional<Vec2> Player::ScreenOf(const Target& target) {
@@ -252,9 +301,9 @@ std::optional<Vec2> Player::Locate(const Target& target, bool uncovered, std::st
         if (reason) *reason = std::move(why);
         return std::nullopt;
     };
-    Object* object = Resolve(target);
-    if (!target.IsPoint() && !object)
-        return fail(target.byPicture ? "nothing shows that picture" : "no such object");
+    std::string missing = target.byPicture ? "nothing shows that picture" : "no such object";
+    Object* object = target.byColourOf ? FindColourOf(target.name, &missing) : Resolve(target);
+    if (!target.IsPoint() && !object) return fail(missing);
     if (object && !object->ActiveInHierarchy()) {
         const Object* inactive = object;
         while (inactive->Parent() && inactive->ActiveSelf()) inactive = inactive->Parent();

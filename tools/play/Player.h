@@ -65,7 +65,8 @@ public:
     // The object a script means by a name, id or path ("Canvas/Panel/Button", or its tail):
     // an active one if any, skipping those being destroyed. Null when there is none.
     Object* Resolve(std::string_view name);
-    // The same for a target, which may also name the picture the object shows; null for a point.
+    // The same for a target, which may also name the picture the object shows, or an object in
+    // whose colour the target is drawn; null for a point.
     Object* Resolve(const Target& target);
     // The screen point a finger would use for the target, after the checks it must pass: present,
     // active, on screen and, with `uncovered`, not under something else that takes the touch.
@@ -95,6 +96,10 @@ private:
     };
 
     bool Await(const std::function<bool(std::string&)>& condition, std::string* reason);
+    // The one shown object, apart from the named one and what holds it or it holds, drawn in
+    // the colour the named one is drawn in, as a player matches colours by eye; null, with why,
+    // when there is none or more than one.
+    Object* FindColourOf(std::string_view name, std::string* why);
     bool Tap(Vec2 point, std::string* reason);
     std::optional<Vec2> ScreenOf(const Target& target);
 

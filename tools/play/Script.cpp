@@ -134,6 +134,17 @@ public:
             at_ += 2;
             return true;
         }
+        // The object drawn in another's colour, for colours dealt at random: what a player
+        // matches by eye.
+        if (token.text == "colour") {
+            if (at_ + 2 >= tokens_.size() || tokens_[at_ + 1].quoted ||
+                tokens_[at_ + 1].text != "of" || !tokens_[at_ + 2].quoted ||
+                tokens_[at_ + 2].text.empty())
+                return Fail("colour wants of and a quoted name: colour of \"Name\"");
+            command_.targets.push_back({tokens_[at_ + 2].text, Vec2(0), false, true});
+            at_ += 3;
+            return true;
+        }
         const auto x = Number(token);
         const auto y = at_ + 1 < tokens_.size() ? Number(tokens_[at_ + 1]) : std::nullopt;
         if (!x || !y)
@@ -322,7 +333,8 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
 
 std::string Target::Describe() const {
     if (IsPoint()) return fmt::format("{:g} {:g}", canvas.x, canvas.y);
-    return (byPicture ? "picture \"" : "\"") + Echo(name) + "\"";
+    const char* form = byPicture ? "picture \"" : byColourOf ? "colour of \"" : "\"";
+    return form + Echo(name) + "\"";
 }
 
 std::string Echo(std::string_view text, size_t most) {

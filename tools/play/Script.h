@@ -10,15 +10,18 @@
 
 namespace wimbly::play {
 
-// Where a verb acts: an object by name, id or path, an object by the picture it shows, or a
-// point of the root canvas (canvas units, origin at the centre).
+// Where a verb acts: an object by name, id or path, an object by the picture it shows, the
+// object drawn in the colour of another, or a point of the root canvas (canvas units, origin at
+// the centre).
 struct Target {
     std::string name;  // empty for a canvas point
     Vec2 canvas{0};
     bool byPicture = false;  // `name` is a picture's name, as dump prints it
+    // `name` names an object; the target is the one other shown object drawn in its colour.
+    bool byColourOf = false;
 
     bool IsPoint() const { return name.empty(); }
-    // As a script writes it: "Name", picture "set:envelope" or 120 -300.
+    // As a script writes it: "Name", picture "set:envelope", colour of "Dot" or 120 -300.
     std::string Describe() const;
 };
 

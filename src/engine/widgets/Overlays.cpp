@@ -67,15 +67,6 @@ public:
     }
 };
 
-// Turns F1 into the help card, every frame.
-class OverlayKeys : public Component {
-public:
-    Ref<Overlays> owner;
-    void Update() override {
-        if (owner && GetWorld().GetInput().HelpPressed()) owner->ShowHelp();
-    }
-};
-
 void RegisterOverlayCards() {
     ComponentTypes::Add<AlertCard>("AlertCard");
     ComponentTypes::Add<KeyboardCard>("KeyboardCard");
@@ -88,12 +79,27 @@ Overlays::Overlays(World& world, Templates& templates) : world_(world), template
     canvas.SetCamera(&world.TopCamera());
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(kSortingOrder);
-    root.Add<OverlayKeys>().owner = this;
     root_ = &root;
     if (!current) current = this;
+    // F1 opens and closes the help card, and the back key closes it, as the card says; a back key
+    // that closes it goes no further. F1 still reaches the input, which the first start's hint
+    // listens for.
+    Ref<Overlays> self(this);
+    world.SetKeyHandler([self](KeyInput key) {
+        Overlays* overlays = self.Get();
+        if (!overlays) return false;
+        if (key == KeyInput::Help) {
+            overlays->ShowHelp();
+        } else if (key == KeyInput::Back && overlays->IsShowingHelp()) {
+            overlays->HideHelp();
+            return true;
+        }
+        return false;
+    });
 }
 
 Overlays::~Overlays() {
+    world_.SetKeyHandler(nullptr);
     if (current == this) current = nullptr;
     if (Object* root = root_.Get()) world_.Destroy(*root);
 }

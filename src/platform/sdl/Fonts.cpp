@@ -10,14 +10,17 @@ namespace wimbly::sdl {
 namespace {
 
 constexpr const char* kFileNames[Fonts::kFaceCount] = {
-    "Quicksand-Bold.ttf", "wqy-microhei.ttc", "Quicksand-Medium.ttf", "Quicksand-Regular.ttf",
-    "Quicksand-Light.ttf"};
+    "Quicksand-Bold.ttf",    "wqy-microhei.ttc",    "Quicksand-Medium.ttf",
+    "Quicksand-Regular.ttf", "Quicksand-Light.ttf", "LeagueSpartan-Bold.otf",
+    "BebasNeue-Regular.otf"};
 constexpr const char* kSystemPaths[Fonts::kFaceCount] = {
     "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
     "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
-    "/usr/share/fonts/truetype/quicksand/Quicksand-Light.ttf"};
+    "/usr/share/fonts/truetype/quicksand/Quicksand-Light.ttf",
+    "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf",
+    "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf"};
 
 // Layouts are small, but text that changes every frame (a clock) would pile them up.
 constexpr size_t kMaxLayouts = 4096;
@@ -89,6 +92,8 @@ Fonts::Face Fonts::FaceNamed(std::string_view name) {
     if (name == "medium") return kMedium;
     if (name == "regular") return kRegular;
     if (name == "light") return kLight;
+    if (name == "spartan") return kSpartan;
+    if (name == "bebas") return kBebas;
     return kMain;
 }
 

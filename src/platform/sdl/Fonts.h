@@ -16,8 +16,18 @@ namespace wimbly::sdl {
 class Fonts {
 public:
     static constexpr float kReferenceSize = 100;
-    // kMain is the game's own face (bold); the lighter weights share its characters.
-    enum Face { kMain = 0, kFallback = 1, kMedium = 2, kRegular = 3, kLight = 4, kFaceCount = 5 };
+    // kMain is the game's own face (bold); the lighter weights share its characters. kSpartan
+    // (League Spartan) and kBebas (Bebas Neue) are typefaces of their own.
+    enum Face {
+        kMain = 0,
+        kFallback = 1,
+        kMedium = 2,
+        kRegular = 3,
+        kLight = 4,
+        kSpartan = 5,
+        kBebas = 6,
+        kFaceCount = 7
+    };
     // The face of a name of kFontNames; the main face for an empty or unknown name.
     static Face FaceNamed(std::string_view name);
 

@@ -930,6 +930,27 @@ void SdlDisplay::Invalidate() {
     state_->hasLast = false;
 }
 
+bool SdlDisplay::OnWindowEvent(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: Invalidate(); return true;
+        default: return false;
+    }
+}
+
+bool SdlDisplay::WantsFrame() const {
+    const State& s = *state_;
+    if (!s.presentsFrames) return false;
+    if (!s.hasLast) return true;
+    const SDL_Point output = s.OutputSize();
+    return output.x != s.lastOutputWidth || output.y != s.lastOutputHeight;
+}
+
 void SdlDisplay::SetPresentsFrames(bool presents) {
     state_->presentsFrames = presents;
 }

@@ -7,6 +7,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace wimbly {
 
@@ -49,6 +50,11 @@ public:
 
     // Makes the next Present draw even an unchanged frame, as after the window was exposed.
     void Invalidate();
+    // Invalidates on the window events after which the window no longer shows the last frame
+    // whole: shown, exposed, resized, maximised or restored. True when it did.
+    bool OnWindowEvent(const SDL_Event& event);
+    // After Invalidate, or when the output's size is no longer the one last drawn at.
+    bool WantsFrame() const override;
 
     // Where the game's screen lies in the output, in output pixels from its top left. The rest of
     // the output is letterbox.

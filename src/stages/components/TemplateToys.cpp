@@ -3,6 +3,8 @@
 #include "engine/Binder.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
+#include "engine/Tween.h"
+#include "engine/physics/Collider.h"
 
 namespace wimbly {
 
@@ -39,7 +41,22 @@ void PingStagePanel::Bind(Binder& b) {
     b.Optional("StagePanel", StagePanel);
 }
 
+void FadeInOnEnter::Bind(Binder& b) {
+    b.Field("piece", piece);
+    b.Field("targets", targets);
+    b.Field("seconds", seconds);
+}
+
+void FadeInOnEnter::OnTriggerEnter(Collider& other) {
+    if (done_ || other.GetObject().Name() != piece) return;
+    done_ = true;
+    for (const Ref<Object>& target : targets) {
+        if (Object* object = target.Get()) FadeTo(*object, 1, seconds).SetEase(Ease::InOutSine);
+    }
+}
+
 WIMBLY_COMPONENT(OwlSpriteSwitcher);
+WIMBLY_COMPONENT(FadeInOnEnter);
 WIMBLY_COMPONENT(Scaler);
 WIMBLY_COMPONENT(Tictactoe);
 WIMBLY_COMPONENT(PingStagePanel);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -30,6 +33,21 @@ public:
     void Bind(Binder& b) override;
     void OnPointer(PointerKind kind, PointerEvent& event) override;
     void Click() {}
+};
+
+// On an object with a trigger: when the object named `piece` comes in, the `targets` fade in
+// to full over `seconds`, once. Stage 0007's day: the sun on the tree lights the sky.
+class FadeInOnEnter : public Component {
+public:
+    void Bind(Binder& b) override;
+    void OnTriggerEnter(Collider& other) override;
+
+    std::string piece;
+    std::vector<Ref<Object>> targets;
+    float seconds = 0.8f;
+
+private:
+    bool done_ = false;
 };
 
 // Names the stage panel and does nothing.
