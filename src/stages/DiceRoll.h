@@ -38,9 +38,7 @@ inline bool DealRoll(int shakeCount, Image& left, Image& right, const std::strin
 // with its stage ends the wobble.
 inline Routine Wobble(Ref<Object> left, Ref<Object> right) {
     constexpr float t = 0.06f;
-    const struct {
-        float degrees, seconds;
-    } steps[] = {{10, t / 2}, {-20, t}, {10, t / 2}};
+    const struct { float degrees, seconds; } steps[] = {{10, t / 2}, {-20, t}, {10, t / 2}};
     for (int rock = 0; rock < 8; ++rock) {
         for (const auto& step : steps) {
             if (!left || !right) co_return;

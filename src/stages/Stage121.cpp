@@ -79,9 +79,9 @@ private:
                 if (m_isAnimation || glm::length(Acceleration()) <= m_maxMagnitude) return;
                 m_isAnimation = true;
                 ++m_shakeCount;
-                m_isTwoDicesIsSix = dice::DealRoll(m_shakeCount, *m_leftDiceImage,
-                                                   *m_rightDiceImage, m_dice5PointSprite,
-                                                   m_dice6PointSprite);
+                m_isTwoDicesIsSix =
+                    dice::DealRoll(m_shakeCount, *m_leftDiceImage, *m_rightDiceImage,
+                                   m_dice5PointSprite, m_dice6PointSprite);
                 StartRoutine(&Stage121::DiceAnimation);
             },
             PollGuard::Unguarded);

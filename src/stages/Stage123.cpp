@@ -70,9 +70,9 @@ public:
         m_currentAccordingTo = AccordingArrowFaceTo::None;
         // A retry pressed while its button still grows must not let it grow back.
         KillTweens(m_retryButton->GetObject());
-        for (Object* shrunk : {m_timeGroup.Get(), &m_arrowImage->GetObject(),
-                               &m_questionInitialWordText->GetObject(),
-                               &m_retryButton->GetObject()})
+        for (Object* shrunk :
+             {m_timeGroup.Get(), &m_arrowImage->GetObject(),
+              &m_questionInitialWordText->GetObject(), &m_retryButton->GetObject()})
             shrunk->SetScale(Vec3(0));
         m_arrowImage->GetObject().SetRotation(0);
         m_questionText->SetText("");

@@ -134,9 +134,9 @@ private:
                 if (m_isAnimation || glm::length(Acceleration()) <= m_maxMagnitude) return;
                 m_isAnimation = true;
                 ++m_shakeCount;
-                m_isTwoDicesAreSix = dice::DealRoll(m_shakeCount, *m_leftDiceImage,
-                                                    *m_rightDiceImage, m_dice5PointSprite,
-                                                    m_dice6PointSprite);
+                m_isTwoDicesAreSix =
+                    dice::DealRoll(m_shakeCount, *m_leftDiceImage, *m_rightDiceImage,
+                                   m_dice5PointSprite, m_dice6PointSprite);
                 StartRoutine(&Stage126::DiceAnimation);
             },
             PollGuard::Unguarded);

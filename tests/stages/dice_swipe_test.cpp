@@ -170,7 +170,7 @@ TEST_F(DiceSwipeTest, TheCopyMenuOpensOnlyOnASixAndPasteOnlyAfterCopy) {
     };
     hold(table, 1.2);  // before Copy, the table offers nothing
     EXPECT_FALSE(menu.ActiveSelf());
-    Shake(3);          // left six, right five
+    Shake(3);  // left six, right five
     hold(CanvasOf(right), 1.2);
     EXPECT_FALSE(menu.ActiveSelf());
     hold(CanvasOf(left), 0.9);
@@ -284,7 +284,7 @@ TEST_F(DiceSwipeTest, ShortAndSteepSwipesAreIgnoredAndOnesBegunDuringAPresentati
     ASSERT_TRUE(stage);
     t.Seconds(0.6);
     const Vec2 mid(0, -20);
-    Drag(mid, mid + Vec2(110, 0));   // about 93 pixels: too short
+    Drag(mid, mid + Vec2(110, 0));    // about 93 pixels: too short
     Drag(mid, mid + Vec2(200, 260));  // steeper than level
     EXPECT_EQ(answers.wrongs, 0);
     EXPECT_EQ(Find(*stage, "Question").Get<Text>()->Term(), "Stage123_QuestionText1");
@@ -370,10 +370,8 @@ TEST_F(DiceSwipeTest, LeavingDuringAWaitAnswersNothingForTheNextStage) {
              test.t.Frames(1);
              test.t.device.acceleration = Vec3(0, -1, 0);
          }},
-        {"124",
-         [](DiceSwipeTest& test, BaseStage& stage) {
-             test.Tap(test.CanvasOf(test.Find(stage, "Fight")));
-         }},
+        {"124", [](DiceSwipeTest& test,
+                   BaseStage& stage) { test.Tap(test.CanvasOf(test.Find(stage, "Fight"))); }},
         {"123", [](DiceSwipeTest& test, BaseStage&) { test.t.Seconds(0.2); }},
     };
     for (const Case& c : cases) {

@@ -419,7 +419,8 @@ std::optional<Script> Script::Parse(std::string_view text, std::string file, std
         if (Tokenise(line, tokens, problem) && !tokens.empty()) {
             std::vector<Token> rest;
             if (!tokens[0].quoted && tokens[0].text == "if") {
-                if (ParseCondition(tokens, command, rest, problem)) ParseLine(rest, command, problem);
+                if (ParseCondition(tokens, command, rest, problem))
+                    ParseLine(rest, command, problem);
             } else {
                 ParseLine(tokens, command, problem);
             }
