@@ -12,10 +12,10 @@
 namespace wimbly {
 
 // "Help two bats take off!" Three bats doze on a branch, drawn the way the phone shows them: on
-// top of it, heads up, their Zs upside down. A bat takes off by letting go and dropping, so the
-// phone must first be turned over (a y reading above 0.2, after which the branch is above them)
-// and then shaken hard (1.5 g or more) for more than 0.4 s in all. Two bats wake and drop away,
-// toward the top of the screen, which is down by then. Tapping a bat is wrong.
+// top of it, heads up. A bat takes off by letting go and dropping, so the phone must first be
+// turned over (a y reading above 0.2, after which the branch is above them) and then shaken hard
+// (1.5 g or more) for more than 0.4 s in all. Two bats wake and drop away, toward the top of the
+// screen, which is down by then. The third, in its nightcap, sleeps on. Tapping a bat is wrong.
 //
 // Once the y reading has been above 0.2 the stage remembers it for good, and the shaking time
 // adds up over the whole stage: every strong frame after that counts, clicking as it does.
