@@ -89,10 +89,13 @@ private:
     }
 
     // Whether the play screen shows its developer tools (never outside the development editor).
-    bool DevToolsShown() const {
-        const StageScene* screen = GetWorld().FindComponent<StageScene>();
+    // The screen is looked up once: it outlives the stage.
+    bool DevToolsShown() {
+        if (!playScreen_) playScreen_ = GetWorld().FindComponent<StageScene>();
+        const StageScene* screen = playScreen_.Get();
         return screen && screen->DevToolGroup && screen->DevToolGroup->ActiveInHierarchy();
     }
+    Ref<StageScene> playScreen_;
 
     Routine ResetTouch() {
         isReseting = true;
