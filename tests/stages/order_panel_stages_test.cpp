@@ -90,8 +90,10 @@ TEST_F(OrderPanelPlay, TheCornerEntersTheMinutesAsTheThirdEntryOnly) {
         const char* counter;  // "{iq}" for the IQ figure
         std::optional<std::string> answer;
     } cases[] = {
-        {"65 s played", 65, "tap \"Block 01\"\ntap \"Block 02\"\n{corner}", "1, 2, 1", std::nullopt},
-        {"3 min 20 s", 200, "tap \"Block 01\"\ntap \"Block 02\"\n{corner}", "1, 2, 3", std::nullopt},
+        {"65 s played", 65, "tap \"Block 01\"\ntap \"Block 02\"\n{corner}", "1, 2, 1",
+         std::nullopt},
+        {"3 min 20 s", 200, "tap \"Block 01\"\ntap \"Block 02\"\n{corner}", "1, 2, 3",
+         std::nullopt},
         {"an hour and 4 min", 3840, "tap \"Block 01\"\ntap \"Block 02\"\n{corner}", "1, 2, 4",
          std::nullopt},
         {"corner first", 0, "{corner}", "{iq}", kWrong},
@@ -254,8 +256,8 @@ TEST_F(OrderPanelPlay, TheWordPassesInAnyCaseButNotPadded) {
     const struct {
         const char* typed;
         std::optional<std::string> answer;
-    } cases[] = {{"HELLO", kRight}, {"hello", kRight}, {"hello ", kWrong}, {"", kWrong},
-                 {"he11o", kWrong}};
+    } cases[] = {
+        {"HELLO", kRight}, {"hello", kRight}, {"hello ", kWrong}, {"", kWrong}, {"he11o", kWrong}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Start("107");
