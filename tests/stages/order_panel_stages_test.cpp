@@ -96,6 +96,10 @@ TEST_F(OrderPanelPlay, TheCornerEntersTheMinutesAsTheThirdEntryOnly) {
          std::nullopt},
         {"an hour and 4 min", 3840, "tap \"Block 01\"\ntap \"Block 02\"\n{corner}", "1, 2, 4",
          std::nullopt},
+        {"held and moved into the corner", 200,
+         "tap \"Block 01\"\ntap \"Block 02\"\npress 0 0 900\nmove 0 545 1036 0.3\nwait 0.1\n"
+         "release 0",
+         "1, 2, 3", std::nullopt},
         {"corner first", 0, "{corner}", "{iq}", kWrong},
         {"corner second", 0, "tap \"Block 01\"\n{corner}", "1, {iq}", kWrong},
         {"corner twice", 200, "tap \"Block 01\"\ntap \"Block 02\"\n{corner}\nwait 0.3\n{corner}",
@@ -187,6 +191,17 @@ TEST_F(OrderPanelPlay, ATapOnAPlacedDiscSendsItHomeForTheWholeGesture) {
     // Both slots are free again: the disc goes on the six's slot by a drag of its own.
     ASSERT_EQ(Play("drag \"Twelve Disc\" to \"Six\""), "");
     EXPECT_EQ(disc->AnchoredPosition(), GetWorld().Find("Six")->AnchoredPosition());
+}
+
+// The right face passes half a second after its last disc goes on.
+TEST_F(OrderPanelPlay, TheMirroredFacePassesHalfASecondAfterTheLastDrop) {
+    Start("103");
+    ASSERT_EQ(Play("drag \"Twelve Disc\" to \"Twelve\"\ndrag \"Three Disc\" to \"Three\"\n"
+                   "drag \"Six Disc\" to \"Six\"\ndrag \"Nine Disc\" to \"Nine\"\nwait 0.4"),
+              "");
+    EXPECT_EQ(Answer(), std::nullopt);
+    ASSERT_EQ(Play("wait 0.2"), "");
+    EXPECT_EQ(Answer(), kRight);
 }
 
 // On 105 the pause button opens the pause menu. Its Home button sends Jack home, passing 1.5 s
