@@ -73,8 +73,8 @@ public:
         for (Image* image : Images()) image->GetObject().SetActive(true);
     }
 
-    // Six of the counted matches gone, whatever else is gone too. A name counts once, by the
-    // first number it holds, so "Match 12" would count through its 2: the figure has none.
+    // Six of the counted matches gone, whatever else is gone too. A name counts once, whichever
+    // of the numbers it holds, so "Match 12" would count through its 2: the figure has none.
     bool CheckAnswer() const {
         static constexpr std::string_view kCounted[] = {"2", "3", "6", "8", "14", "17"};
         int count = 0;

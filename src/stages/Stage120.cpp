@@ -204,24 +204,42 @@ private:
         m_isAnimation = true;
         switch (m_playPoolType) {
             case PlayPoolType::ClickRedButtonFirst:
-                co_await PlayShot({{370, -369}, 45, {433, -430}, {291, -293}, 0.1f, {-216, 277},
-                                   {-125, 384}, {-421, 420}},
+                co_await PlayShot({{370, -369},
+                                   45,
+                                   {433, -430},
+                                   {291, -293},
+                                   0.1f,
+                                   {-216, 277},
+                                   {-125, 384},
+                                   {-421, 420}},
                                   false);
                 break;
             case PlayPoolType::ClickBlueButtonFirst:
-                co_await PlayShot({{610, 0}, 90, {750, 0}, {409, 0}, 0.1f, {-203, 0}, {-216, 0},
-                                   {-474.5f, 0}},
-                                  false);
+                co_await PlayShot(
+                    {{610, 0}, 90, {750, 0}, {409, 0}, 0.1f, {-203, 0}, {-216, 0}, {-474.5f, 0}},
+                    false);
                 break;
             case PlayPoolType::ThenClickRedButton:
-                co_await PlayShot({{-216, -551}, 0, {-216, -651}, {-216, -406}, 0.3f,
-                                   {-216, 285}, {-176, 317}, {-421, 420}},
+                co_await PlayShot({{-216, -551},
+                                   0,
+                                   {-216, -651},
+                                   {-216, -406},
+                                   0.3f,
+                                   {-216, 285},
+                                   {-176, 317},
+                                   {-421, 420}},
                                   true);
                 co_await Seconds(0.3f);
                 break;
             case PlayPoolType::ThenClickBlueButton:
-                co_await PlayShot({{-27, 907}, 169, {1.6f, 1051.7f}, {-51.2f, 783.4f}, 0.3f,
-                                   {-205, 17}, {-160, 37}, {-419, -421}},
+                co_await PlayShot({{-27, 907},
+                                   169,
+                                   {1.6f, 1051.7f},
+                                   {-51.2f, 783.4f},
+                                   0.3f,
+                                   {-205, 17},
+                                   {-160, 37},
+                                   {-419, -421}},
                                   true);
                 co_await Seconds(0.3f);
                 break;

@@ -108,15 +108,13 @@ private:
     };
 
     std::vector<Slot> Slots() {
-        return {{m_dot01Panel.Get(), &m_isDot01PanelHasOrange, nullptr},
-                {m_dot02Panel.Get(), &m_isDot02PanelHasOrange, nullptr},
-                {m_dot03Panel.Get(), &m_isDot03PanelHasOrange, nullptr},
-                {m_answer01Panel.Get(), &m_isAnswer01PanelHasOrange,
-                 &m_isAnswerOrangeInAnswer01Panel},
-                {m_answer02Panel.Get(), &m_isAnswer02PanelHasOrange,
-                 &m_isAnswerOrangeInAnswer02Panel},
-                {m_answer03Panel.Get(), &m_isAnswer03PanelHasOrange,
-                 &m_isAnswerOrangeInAnswer03Panel}};
+        return {
+            {m_dot01Panel.Get(), &m_isDot01PanelHasOrange, nullptr},
+            {m_dot02Panel.Get(), &m_isDot02PanelHasOrange, nullptr},
+            {m_dot03Panel.Get(), &m_isDot03PanelHasOrange, nullptr},
+            {m_answer01Panel.Get(), &m_isAnswer01PanelHasOrange, &m_isAnswerOrangeInAnswer01Panel},
+            {m_answer02Panel.Get(), &m_isAnswer02PanelHasOrange, &m_isAnswerOrangeInAnswer02Panel},
+            {m_answer03Panel.Get(), &m_isAnswer03PanelHasOrange, &m_isAnswerOrangeInAnswer03Panel}};
     }
 
     std::vector<bool*> AllFlags() {

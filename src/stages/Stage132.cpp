@@ -128,8 +128,8 @@ public:
         list.push_back(FindItem(object));
     }
 
-    // Rain and the bow tie, in either order, then the rainbow. The same picture may stand in
-    // both of the first two lists only through a fault of the lists, never on the board.
+    // Rain and the bow tie, in either order, then the rainbow. The names alone are compared, so
+    // rain on both of the first squares would pass; a picture stands on one square at a time.
     bool CheckAnswer() const {
         const auto half = [](const std::vector<ItemClass>& list) {
             return Holds(list, "Rain Image") || Holds(list, "Bow Tie Image");

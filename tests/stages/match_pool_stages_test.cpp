@@ -82,7 +82,7 @@ TEST_F(MatchPoolStagesTest, A132PictureMovedOnLeavesTheSquareItCameFrom) {
     const Vec2 rim = Canvas(Vec2(-330, 340));
     struct Case {
         const char* name;
-        Vec2 rainTo;  // where rain is taken from the first square
+        Vec2 rainTo;              // where rain is taken from the first square
         const char* thenSquare2;  // a picture for the second square, when rain is not there
         const char* lastSquare1;  // the picture that fills the square rain left
     };
@@ -116,8 +116,8 @@ TEST_F(MatchPoolStagesTest, A132PictureMovedOnLeavesTheSquareItCameFrom) {
 TEST_F(MatchPoolStagesTest, A132ReleaseWhileAFullBoardIsJudgedChangesNothing) {
     testing::AnswerCounter answers;
     Make("132");
-    const char* pictures[] = {"Sun Image",       "Rainbow Image", "Umbrella Image",
-                              "Bow Tie Image",   "Snowflake Image", "Rain Image"};
+    const char* pictures[] = {"Sun Image",     "Rainbow Image",   "Umbrella Image",
+                              "Bow Tie Image", "Snowflake Image", "Rain Image"};
     std::vector<Vec3> homes;
     for (const char* picture : pictures) homes.push_back(Find(picture).LocalPosition());
     Drag("Sun", "Subtrahend Square");
@@ -197,15 +197,22 @@ TEST_F(MatchPoolStagesTest, A118CountsTheSixNumberedMatchesAndNothingElse) {
         bool right;
     };
     const std::vector<Case> cases = {
-        {"the six", {"Match 2", "Match 3", "Match 6", "Match 8", "Match 14", "Match 17"}, nullptr,
+        {"the six",
+         {"Match 2", "Match 3", "Match 6", "Match 8", "Match 14", "Match 17"},
+         nullptr,
          true},
         {"the six and two tops",
          {"Match 1", "Match 2", "Match 3", "Match 6", "Match 7", "Match 8", "Match 14", "Match 17"},
-         nullptr, true},
+         nullptr,
+         true},
         {"five and a top",
-         {"Match 1", "Match 2", "Match 3", "Match 6", "Match 8", "Match 14"}, nullptr, false},
+         {"Match 1", "Match 2", "Match 3", "Match 6", "Match 8", "Match 14"},
+         nullptr,
+         false},
         {"five and a match named 12",
-         {"Match 12", "Match 3", "Match 6", "Match 8", "Match 14", "Match 17"}, "Match 12", true},
+         {"Match 12", "Match 3", "Match 6", "Match 8", "Match 14", "Match 17"},
+         "Match 12",
+         true},
     };
     for (const Case& c : cases) {
         testing::AnswerCounter answers;
@@ -299,9 +306,10 @@ TEST_F(PoolTablePlay, OverlayMovesOnlyPastTwoHundredUnitsAndRetryPutsItBack) {
     EXPECT_NEAR(overlay.LocalPosition().x, carried - 100, 2);
     EXPECT_EQ(cross->GetColor(), bright * 0.5f) << "dimmed once";
     // A second finger on the overlay moves nothing while the first is down.
-    ASSERT_EQ(Play("press 1 300 100\nwait 0.05\nmove 1 300 -250 0.05\nwait 0.1\nmove 1 300 -400 0.05\n"
-                   "wait 0.1"),
-              "");
+    ASSERT_EQ(
+        Play("press 1 300 100\nwait 0.05\nmove 1 300 -250 0.05\nwait 0.1\nmove 1 300 -400 0.05\n"
+             "wait 0.1"),
+        "");
     EXPECT_NEAR(overlay.LocalPosition().y, 0, 0.01f);
     ASSERT_EQ(Play("release 1\nrelease 0\nwait 0.1\ntap \"Retry\"\nwait 0.5"), "");
     EXPECT_FALSE(overlay.ActiveSelf());
