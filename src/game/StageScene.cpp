@@ -302,7 +302,7 @@ void StageScene::FinishPrepare() {
     PrepareClueSolution();
     const bool numbered = game->CurStageNum != 0;
     Show(HeaderGroup.Get(), numbered);
-    Show(PauseBtn.Get(), PausesToMenu());
+    Show(PauseBtn.Get(), numbered);
     Show(FooterGroup.Get(), numbered);
     SetText(SelectStageStageText.Get(), "Q" + std::to_string(game->CurStageNum));
     // The caption shows; the figure stays invisible (the IQ is not shown during play).
@@ -439,17 +439,13 @@ void StageScene::OnPauseBtnClick() {
     if (SceneMgr* scenes = GM::SceneMgr()) scenes->PopUpScene("PauseScene", game->MainCamera());
 }
 
-// The stage of the progress is "105", as the pause menu's Home button sees it.
-bool StageScene::PausesToMenu() const {
+// The stage of the progress is "105", as the pause menu's Home button sees it, and it is in
+// play, not over, and no pop-up holds play.
+bool StageScene::PauseOpensMenu() const {
     GameMgr* game = Game();
     const GameDb::Stage* record = game ? StageAt(game->CurStageNum) : nullptr;
-    return record && record->sku == "105";
-}
-
-// ... and it is in play, not over, and no pop-up holds play.
-bool StageScene::PauseOpensMenu() const {
     const BaseStage* stage = CurStage();
-    return PausesToMenu() && stage && !stage->IsGameOver() && !Game()->IsPausing();
+    return record && record->sku == "105" && stage && !stage->IsGameOver() && !game->IsPausing();
 }
 
 void StageScene::OnBackBtnClick() {

@@ -51,7 +51,6 @@ public:
     // Whether the pause button opens the pause menu: only while stage "105", which is answered
     // from the menu's Home button, is played.
     bool PauseOpensMenu() const;
-    bool PausesToMenu() const;
     // The stage being played, if any.
     BaseStage* CurStage() const;
     BaseStage* CurrentStage() const { return CurStage(); }
@@ -142,7 +141,7 @@ public:
     Ref<Object> RabbitAndDialogGroup, RabbitAndRemoveBtnGroup, BannerBgImage;
     Ref<Object> BackdoorGameHackGroup, DevToolGroup, HalloweenTagImage, PassedTimeTagImage;
     Ref<Object> GameStartCountDownGroup, TimeText, NextTimeText, TimePanel;
-    // The header's pause button, shown only where it opens the pause menu.
+    // The header's pause button, shown with the header.
     Ref<Object> PauseBtn;
     Ref<Object> CompleteParticles;
     Ref<Object> m_curStage;

@@ -234,12 +234,9 @@ TEST_F(OrderPanelPlay, JacksPauseMenuHomePassesOnceAndBackOnlyCloses) {
 // Elsewhere the pause button shows no menu and only stops the clock, as it always has.
 TEST_F(OrderPanelPlay, ThePauseButtonOpensNoMenuOnOtherStages) {
     Start("102");
-    EXPECT_FALSE(Shown("Pause Button"));
-    auto* screen = GetWorld().FindComponent<StageScene>();
-    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Shown("Pause Button"));
     ASSERT_TRUE(Game().EnableTimer);
-    screen->OnPauseBtnClick();
-    ASSERT_EQ(Play("wait 0.6"), "");
+    ASSERT_EQ(Play("tap \"Pause Button\"\nwait 0.6"), "");
     EXPECT_FALSE(MenuShown());
     EXPECT_FALSE(Game().EnableTimer);
 }
