@@ -113,7 +113,7 @@ TEST_F(HoldIceStages, WorkStillRunningDiesWithTheStage) {
         {"113", "drag \"Umbrella 02\" to \"Ice\"\nwait 0.3\ntap \"Poopoo\"", "Hearts 01"},
         {"115", "tap \"Thin Slice\"\nwait 0.5\ndrag \"Thin Slice\" to \"Thick Slice\"\n"
                 "tap \"Left Lever\"\ntap \"Toaster\"", "Thin Crumbs"},  // grown to full size
-        {"116", "press 0 \"Plug\"\nmove 0 200 -900 0.5\nwait 0.8\nmove 0 200 -800 0.3\nwait 1.2",
+        {"116", "press 0 \"Plug\"\nmove 0 0 -900 0.5\nwait 0.8\nmove 0 0 -800 0.3\nwait 1.2",
          "Skeleton"},
     };
     for (const auto& c : cases) {
@@ -195,11 +195,11 @@ TEST_F(HoldIceStages, Stage116PlugKeepsItsLimits) {
     Start("116");
     Object& plug = Named("Plug");
     // 100 screen pixels are 118 canvas units on the player's screen.
-    ASSERT_EQ(Play("press 0 \"Plug\"\nmove 0 200 -780 0.3\nwait 0.3"), "");
+    ASSERT_EQ(Play("press 0 \"Plug\"\nmove 0 0 -780 0.3\nwait 0.3"), "");
     EXPECT_EQ(plug.AnchoredPosition().y, -671);
-    ASSERT_EQ(Play("move 0 200 -800 0.1\nwait 0.7"), "");
+    ASSERT_EQ(Play("move 0 0 -800 0.1\nwait 0.7"), "");
     EXPECT_LT(plug.AnchoredPosition().y, -800);
-    ASSERT_EQ(Play("move 0 200 -1130 0.3\nwait 0.3"), "");
+    ASSERT_EQ(Play("move 0 0 -1130 0.3\nwait 0.3"), "");
     EXPECT_EQ(plug.AnchoredPosition().y, -1099);
     ASSERT_EQ(Play("release 0\nwait 0.5"), "");
     EXPECT_EQ(Answer(), kNone);
@@ -207,11 +207,11 @@ TEST_F(HoldIceStages, Stage116PlugKeepsItsLimits) {
     Start("116");
     Object& again = Named("Plug");
     // The break comes about 0.12 s into this push, and the finger lifts at 0.2 s.
-    ASSERT_EQ(Play("press 0 \"Plug\"\nmove 0 200 -380 0.2\nrelease 0"), "");
+    ASSERT_EQ(Play("press 0 \"Plug\"\nmove 0 0 -380 0.2\nrelease 0"), "");
     EXPECT_EQ(Answer(), kWrong);
     EXPECT_TRUE(Shown("Broken Plug"));
     const auto pushUp = [&](double after) {
-        EXPECT_EQ(Play(fmt::format("wait {}\npress 0 \"Plug\"\nmove 0 200 -620 0.03\nwait 0.03",
+        EXPECT_EQ(Play(fmt::format("wait {}\npress 0 \"Plug\"\nmove 0 0 -620 0.03\nwait 0.03",
                                    after)),
                   "");
         const float y = again.AnchoredPosition().y;
