@@ -65,9 +65,8 @@ public:
             }
             return;
         }
-        const float away =
-            glm::distance(eventData.position, Vec2(m_firstPointerDownPosition.x,
-                                                   m_firstPointerDownPosition.y));
+        const float away = glm::distance(
+            eventData.position, Vec2(m_firstPointerDownPosition.x, m_firstPointerDownPosition.y));
         if (away < 100 && !m_isPlugPutBack) {
             plug->SetAnchoredPosition({at.x, kRest});
             return;

@@ -105,14 +105,16 @@ TEST_F(HoldIceStages, ReleasesWithoutADraggedObjectJudgeNoItem) {
 TEST_F(HoldIceStages, WorkStillRunningDiesWithTheStage) {
     const struct {
         const char* sku;
-        const char* start;  // leaves work running
+        const char* start;    // leaves work running
         const char* running;  // shown while it runs (made visible only by that work)
     } cases[] = {
         {"095", "press 0 \"Bulb 3\"\nwait 1.55", "Heat"},
         {"111", "press 0 \"Candy Panel\"\nwait 1", "Caught"},
         {"113", "drag \"Umbrella 02\" to \"Ice\"\nwait 0.3\ntap \"Poopoo\"", "Hearts 01"},
-        {"115", "tap \"Thin Slice\"\nwait 0.5\ndrag \"Thin Slice\" to \"Thick Slice\"\n"
-                "tap \"Left Lever\"\ntap \"Toaster\"", "Thin Crumbs"},  // grown to full size
+        {"115",
+         "tap \"Thin Slice\"\nwait 0.5\ndrag \"Thin Slice\" to \"Thick Slice\"\n"
+         "tap \"Left Lever\"\ntap \"Toaster\"",
+         "Thin Crumbs"},  // grown to full size
         {"116", "press 0 \"Plug\"\nmove 0 0 -900 0.5\nwait 0.8\nmove 0 0 -800 0.3\nwait 1.2",
          "Skeleton"},
     };
@@ -122,9 +124,7 @@ TEST_F(HoldIceStages, WorkStillRunningDiesWithTheStage) {
         ASSERT_EQ(Play(c.start), "");
         Answer();
         // Crumbs are always there, at no size until a slice leaves them behind.
-        const auto marked = [&] {
-            return Shown(c.running) && Named(c.running).Scale().x == 1;
-        };
+        const auto marked = [&] { return Shown(c.running) && Named(c.running).Scale().x == 1; };
         EXPECT_TRUE(marked()) << c.running;
         // Home closes the stage and prepares a fresh one of the same sku behind it.
         Game().GoToHomeScene();
@@ -211,9 +211,9 @@ TEST_F(HoldIceStages, Stage116PlugKeepsItsLimits) {
     EXPECT_EQ(Answer(), kWrong);
     EXPECT_TRUE(Shown("Broken Plug"));
     const auto pushUp = [&](double after) {
-        EXPECT_EQ(Play(fmt::format("wait {}\npress 0 \"Plug\"\nmove 0 0 -620 0.03\nwait 0.03",
-                                   after)),
-                  "");
+        EXPECT_EQ(
+            Play(fmt::format("wait {}\npress 0 \"Plug\"\nmove 0 0 -620 0.03\nwait 0.03", after)),
+            "");
         const float y = again.AnchoredPosition().y;
         EXPECT_EQ(Play("release 0"), "");
         again.SetAnchoredPosition({again.AnchoredPosition().x, -671});
