@@ -88,9 +88,9 @@ public:
     Vec3 _acceleration{0}, _accelerationPrevious{0};
     float m_overSpecificDistance = 0;
     float m_headStarAnimationTime = 0;
-    bool m_isTurnFaceToAnySide = false;  // man A looks away: a punch lands
-    bool m_isAnimation = false;          // a punch plays: presses are ignored
-    bool m_isGameStart = false;          // the tilt is watched
+    bool m_isTurnFaceToAnySide = false;       // man A looks away: a punch lands
+    bool m_isAnimation = false;               // a punch plays: presses are ignored
+    bool m_isGameStart = false;               // the tilt is watched
     bool m_isWomanBlinkEyeAnimaiton = false;  // the fan's hearts rise: the tilt distracts him
 
     void PrepareView() override {
@@ -141,7 +141,8 @@ public:
             StopRoutine(&Stage130::TurnBackHeadAnimation);
             StopRoutine(&Stage130::TurnHeadAnimation);
             const bool right = m_firstPosition.x - m_lastPosition.x < 0;
-            StartRoutine(&Stage130::TurnHeadAnimation, std::string(right ? "TurnRight" : "TurnLeft"));
+            StartRoutine(&Stage130::TurnHeadAnimation,
+                         std::string(right ? "TurnRight" : "TurnLeft"));
             m_isTurnFaceToAnySide = true;
         }
         m_firstPosition = m_lastPosition = Vec3(0);
@@ -330,12 +331,18 @@ private:
     };
     Side ManB(bool right) const {
         if (right)
-            return {*m_manBRightFistGroup, *m_manBRightPunchGroup, *m_manBRightArm,
+            return {*m_manBRightFistGroup,
+                    *m_manBRightPunchGroup,
+                    *m_manBRightArm,
                     m_manBPunchGroupRightFistImage->GetObject(),
-                    m_manBFistGroupRightFistImage->GetObject(), 1};
-        return {*m_manBLeftFistGroup, *m_manBLeftPunchGroup, *m_manBLeftArm,
+                    m_manBFistGroupRightFistImage->GetObject(),
+                    1};
+        return {*m_manBLeftFistGroup,
+                *m_manBLeftPunchGroup,
+                *m_manBLeftArm,
                 m_manBPunchGroupLeftFistImage->GetObject(),
-                m_manBFistGroupLeftFistImage->GetObject(), -1};
+                m_manBFistGroupLeftFistImage->GetObject(),
+                -1};
     }
     void ThrowArm(const Side& side) {
         side.fistGroup.SetActive(false);
@@ -432,7 +439,8 @@ private:
         const float T = m_headStarAnimationTime;
         if (!star) co_return;
         star->SetActive(true);
-        for (float x = -150, y = -20, scale = 1.2f;; x = -x, y = -y, scale = scale > 1 ? 0.8f : 1.2f) {
+        for (float x = -150, y = -20, scale = 1.2f;;
+             x = -x, y = -y, scale = scale > 1 ? 0.8f : 1.2f) {
             if (!star) co_return;
             Object& s = *star;
             TweenOne(s, Channel::LocalX, x, T, Ease::InOutSine);
@@ -463,8 +471,8 @@ private:
 
     Routine CounterPunch(bool right) {
         // Man B raises the guard on the side the blow comes from.
-        Object& guard = (right ? m_manBFistGroupLeftFistImage : m_manBFistGroupRightFistImage)
-                            ->GetObject();
+        Object& guard =
+            (right ? m_manBFistGroupLeftFistImage : m_manBFistGroupRightFistImage)->GetObject();
         const float sign = right ? 1 : -1;
         Object& fistGroup = right ? *m_manARightFistGroup : *m_manALeftFistGroup;
         Object& punchGroup = right ? *m_manARightPunchGroup : *m_manALeftPunchGroup;

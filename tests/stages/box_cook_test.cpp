@@ -91,8 +91,8 @@ TEST_F(BoxCookPlay, Stage130PunchLandsOnlyWhileHeLooksAway) {
         // Eased back to rest, the filtered tilt passes through -0.52 to -0.45 and he turns
         // back; swung past rest at once, it skips that band and he stays turned.
         {"tilted, eased back", "tilt -0.9 -0.44 0\nwait 1\ntilt 0 -1 0\nwait 2", kWrong},
-        {"tilted, swung back", "tilt -0.9 -0.44 0\nwait 1\ntilt 1 0 0\nwait 0.1\ntilt 0 -1 0\nwait 2",
-         kRight},
+        {"tilted, swung back",
+         "tilt -0.9 -0.44 0\nwait 1\ntilt 1 0 0\nwait 0.1\ntilt 0 -1 0\nwait 2", kRight},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,8 +156,8 @@ TEST_F(BoxCookPlay, Stage129TastesOnlyAScoopTakenAfterTheSalt) {
         {"salt and taste", std::string(salt) + taste, kWrong},
         {"ladle first", std::string(ladle) + salt + taste, kWrong},
         {"salt, then ladle", std::string(salt) + ladle + taste, kRight},
-        {"ladle after a wrong tasting", std::string(salt) + taste + "wait 0.5\n" + ladle + salt + taste,
-         kRight},
+        {"ladle after a wrong tasting",
+         std::string(salt) + taste + "wait 0.5\n" + ladle + salt + taste, kRight},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,8 +206,8 @@ TEST_F(BoxCookStages, LeftMidMoveTheyAnswerNothing) {
         void (*move)(BaseStage&);
         double leaveAfter;
     } cases[] = {
-        {"salting", "129", 3.3,
-         [](BaseStage& s) { static_cast<Stage129&>(s).OnSaltPointerDown(); }, 0.7},
+        {"salting", "129", 3.3, [](BaseStage& s) { static_cast<Stage129&>(s).OnSaltPointerDown(); },
+         0.7},
         {"tasting", "129", 3.3,
          [](BaseStage& s) {
              auto& cook = static_cast<Stage129&>(s);
