@@ -242,6 +242,32 @@ TEST_F(BoxCookStages, LeftMidMoveTheyAnswerNothing) {
     }
 }
 
+// Nothing in play starts the opponent's counter-punches, but they are whole: each knocks man B's
+// head aside on its side, puts it back and ends in a wrong answer 1.15 s after it began.
+TEST_F(BoxCookStages, Stage130CounterPunchesPutEverythingBack) {
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "left");
+        testing::AnswerCounter answers;
+        auto* stage = MakeStage<Stage130>("130");
+        ASSERT_NE(stage, nullptr);
+        Object& head = stage->m_manBHeadImage->GetObject();
+        Object& hit = right ? *stage->m_manBHitLeftFaceGroup : *stage->m_manBHitRightFaceGroup;
+        stage->StartRoutine(right ? &Stage130::ManARightPunchAnimation
+                                  : &Stage130::ManALeftPunchAnimation);
+        t.Seconds(0.3);
+        EXPECT_FALSE(head.ActiveSelf());
+        EXPECT_TRUE(hit.ActiveSelf());
+        EXPECT_NEAR(hit.Rotation(), right ? 45 : -45, 0.01);
+        EXPECT_EQ(answers.wrongs, 0);
+        t.Seconds(0.9);
+        EXPECT_EQ(answers.wrongs, 1);
+        EXPECT_TRUE(head.ActiveSelf());
+        EXPECT_FALSE(hit.ActiveSelf());
+        t.world.Destroy(*stage->GetObject().Parent());
+        t.Frames(1);
+    }
+}
+
 // The panels load in every language, say their solution there, and loop. The boxing panel's
 // tipped phone, opaque as laid out, is see-through at the start of every pass (its alpha lowered
 // by one each time, as it always was), while the upright one is opaque.
