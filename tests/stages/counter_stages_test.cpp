@@ -258,8 +258,8 @@ TEST(CounterStagePlay, The093HundredCoversTheQuestionsOwnHundred) {
         const auto room = question.Get<Text>()->WordRect("100");
         ASSERT_TRUE(room) << language;
         const Vec2 centre = Vec2(question.LocalPosition()) + (room->min + room->max) * 0.5f;
-        EXPECT_NEAR(hundred.LocalPosition().x, centre.x, 24) << language;
-        EXPECT_NEAR(hundred.LocalPosition().y, centre.y, 24) << language;
+        EXPECT_NEAR(hundred.LocalPosition().x, centre.x, 8) << language;
+        EXPECT_NEAR(hundred.LocalPosition().y, centre.y, 8) << language;
     }
 }
 
