@@ -107,8 +107,7 @@ private:
     // The graveyard's lanterns turn clockwise, once every ten seconds, until the stage ends.
     Routine RotaItems() {
         for (;;) {
-            for (const auto& child : GameGroup->Children())
-                kit::Turn(*child, -360, 10);
+            for (const auto& child : GameGroup->Children()) kit::Turn(*child, -360, 10);
             co_await Seconds(10);
         }
     }

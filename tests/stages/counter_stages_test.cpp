@@ -168,7 +168,7 @@ TEST_F(CounterStages, The110CountsTheLivesAsLanterns) {
         int lives, number;
         bool right;
     } cases[] = {
-        {5, 10, true}, {5, 9, false}, {5, 5, false}, {3, 8, true},
+        {5, 10, true}, {5, 9, false}, {5, 5, false},  {3, 8, true},
         {1, 6, true},  {0, 5, false}, {6, 11, false},
     };
     for (const Case& c : cases) {
@@ -239,8 +239,7 @@ TEST(CounterStagePlay, The092GroupIsSluggishUntilTheFirstLongDragEnds) {
     ASSERT_EQ(game.Play("release 0\nwait 0.1"), "");
 
     const float x = group.AnchoredPosition().x;
-    ASSERT_EQ(game.Play("press 0 " + at(x) + "\nwait 0.1\nmove 0 " + at(x - 80) +
-                        " 0.2\nwait 0.3"),
+    ASSERT_EQ(game.Play("press 0 " + at(x) + "\nwait 0.1\nmove 0 " + at(x - 80) + " 0.2\nwait 0.3"),
               "");
     EXPECT_NEAR(group.AnchoredPosition().x, x - 80, 2);
     ASSERT_EQ(game.Play("release 0\nwait 0.1"), "");
