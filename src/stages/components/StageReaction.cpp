@@ -33,6 +33,7 @@ StageReaction* StageReaction::OnClick() {
         break;
     }
     running[this] = this;
+    bouncing_ = true;
     RestartRoutine(&StageReaction::OnClickItem);
     return this;
 }
@@ -40,6 +41,12 @@ StageReaction* StageReaction::OnClick() {
 StageReaction* StageReaction::SetOnClickFinish(ReactionCallback reactionCallback) {
     ClickCallback = std::move(reactionCallback);
     return this;
+}
+
+void StageReaction::Update() {
+    if (!bouncing_ || obj) return;
+    Coroutines().erase(this);
+    GetWorld().Destroy(GetObject());
 }
 
 Routine StageReaction::OnClickItem() {

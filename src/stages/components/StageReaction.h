@@ -22,6 +22,8 @@ public:
     static StageReaction* New(Object& item);
     StageReaction* OnClick();
     StageReaction* SetOnClickFinish(ReactionCallback reactionCallback);
+    // A bounce whose item is gone (left with its stage) ends with it, on the next frame.
+    void Update() override;
 
     Ref<Object> obj;
     Vec3 localScale{1};
@@ -29,6 +31,7 @@ public:
 
 private:
     Routine OnClickItem();
+    bool bouncing_ = false;
     static std::map<StageReaction*, Ref<StageReaction>>& Coroutines();
 };
 

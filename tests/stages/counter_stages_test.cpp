@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../GameData.h"
+#include "../engine/FakePlatform.h"
+#include "engine/Object.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "engine/ui/Graphic.h"
+#include "game/BaseStage.h"
+#include "game/GameMgr.h"
+#include "play/Player.h"
+#include "play/Script.h"
+
+// The counter and tap stages 089, 090, 092, 093 and 110, pressed through their real templates
+// as a finger would press them. What their scripts cannot say: that a press gave no answer, that
+// work left running dies with its stage, and the rules a script meets only one way.
+
+namespace wimbly {
+namespace {
+
+struct CounterStages : testing::GameRig {
+    Object* root = nullptr;
+
+    CounterStages() { withScreens = false; }
+
+    Object& Make(const std::string& sku) {
+        BaseStage* stage = MakeStage(sku);
+        EXPECT_NE(stage, nullptr) << sku;
+        root = stage ? &stage->GetObject() : nullptr;
+        return *root;
+    }
+    void Leave() {
+        t.world.Destroy(root->Parent() ? *root->Parent() : *root);
+        root = nullptr;
+        t.Frames(2);
+    }
+    Object& Find(const std::string& name) {
+        Object* found = root ? root->FindDeep(name) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found ? *found : *root;
+    }
+    void Tap(const std::string& name, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            const Vec2 at = ScreenAt(Find(name));
+            t.device.Press(0, at);
+            t.Frames(1);
+            t.device.Release(0, at);
+            t.Frames(1);
+        }
+    }
+    std::string TextOf(const std::string& name) { return Find(name).Get<Text>()->GetText(); }
+};
+
+// The counter jumps from 10 to 8, so twelve presses read 0 and pass nothing; the thirteenth reads
+// -1 and passes half a second later. A fourteenth inside that half second is wrong instead of
+// right, and the count starts again from 13.
+TEST_F(CounterStages, The089CounterSkipsNineAndOnlyTheThirteenthPasses) {
+    testing::AnswerCounter answers;
+    Make("089");
+    Tap("Big Button", 4);
+    EXPECT_EQ(TextOf("m_counterNumberText"), "8");
+    Tap("Big Button", 8);
+    EXPECT_EQ(TextOf("m_counterNumberText"), "0");
+    t.Seconds(1);
+    EXPECT_EQ(answers.rights + answers.wrongs, 0);
+    Tap("Big Button");
+    EXPECT_EQ(TextOf("m_counterNumberText"), "-1");
+    t.Seconds(0.4);
+    EXPECT_EQ(answers.rights, 0);
+    t.Seconds(0.2);
+    EXPECT_EQ(answers.rights, 1);
+    Leave();
+
+    Make("089");
+    Tap("Big Button", 14);
+    EXPECT_EQ(answers.wrongs, 1);
+    EXPECT_EQ(TextOf("m_counterNumberText"), "-2");
+    t.Seconds(1);
+    EXPECT_EQ(answers.rights, 1);
+    EXPECT_EQ(TextOf("m_counterNumberText"), "13");
+    Tap("Big Button", 13);
+    t.Seconds(0.6);
+    EXPECT_EQ(answers.rights, 2);
+}
+
+// Left while its work is pending (the restart after a fourteenth press, the pass after the
+// thirteenth, a tap bounce), 089 leaves nothing running, and nothing of it answers for or resets
+// the stage made next.
+TEST_F(CounterStages, The089WorkDiesWithItsStage) {
+    struct Case {
+        const char* name;
+        int presses;
+        double leaveAfter;
+        int wrongs;
+    } cases[] = {
+        {"restart pending", 14, 0.3, 1},
+        {"pass pending", 13, 0.3, 0},
+        {"bounce running", 1, 0.05, 0},
+    };
+    for (const Case& c : cases) {
+        testing::AnswerCounter answers;
+        Make("089");
+        Tap("Big Button", c.presses);
+        t.Seconds(c.leaveAfter);
+        Leave();
+        EXPECT_EQ(t.world.Tweens().Count(), 0u) << c.name;
+        EXPECT_EQ(t.world.Find("ItemReaction_Big Button"), nullptr) << c.name;
+
+        Make("089");
+        Tap("Big Button", 3);
+        t.Seconds(1);
+        EXPECT_EQ(TextOf("m_counterNumberText"), "10") << c.name;
+        EXPECT_EQ(Find("Big Button").Scale().x, 1.f) << c.name;
+        EXPECT_EQ(answers.rights, 0) << c.name;
+        EXPECT_EQ(answers.wrongs, c.wrongs) << c.name;
+        Leave();
+    }
+}
+
+// Only "0" then Enter is right; every Enter locks the keys, and a wrong one clears and unlocks
+// them a second later. The 0 key types even after a 0.
+TEST_F(CounterStages, The090TakesOnlyASingleZero) {
+    struct Case {
+        std::vector<const char*> keys;
+        const char* shown;
+        bool right;
+    } cases[] = {
+        {{"Key 0"}, "0", true},
+        {{"Key 0", "Key 0"}, "00", false},
+        {{"Key 0", "Dot Panel"}, "0.", false},
+        {{"Key 1", "Key 0", "Delete Panel", "Delete Panel", "Key 0"}, "0", true},
+        {{}, "", false},
+    };
+    for (const Case& c : cases) {
+        testing::AnswerCounter answers;
+        Make("090");
+        for (const char* key : c.keys) Tap(key);
+        EXPECT_EQ(TextOf("InputText"), c.shown);
+        Tap("Enter Panel");
+        EXPECT_EQ(answers.rights, c.right ? 1 : 0) << c.shown;
+        EXPECT_EQ(answers.wrongs, c.right ? 0 : 1) << c.shown;
+        if (!c.right) {
+            // Locked for a second: these presses do nothing, and then the display is empty.
+            Tap("Key 0");
+            Tap("Enter Panel");
+            EXPECT_EQ(TextOf("InputText"), c.shown);
+            t.Seconds(1);
+            EXPECT_EQ(answers.wrongs, 1) << c.shown;
+            EXPECT_EQ(TextOf("InputText"), "");
+            Tap("Key 0");
+            Tap("Enter Panel");
+            EXPECT_EQ(answers.rights, 1) << c.shown;
+        }
+        Leave();
+    }
+}
+
+// Right is the lives left plus five, for one to five lives; with any other count no number is
+// right. The answer comes 0.2 s after OK.
+TEST_F(CounterStages, The110CountsTheLivesAsLanterns) {
+    struct Case {
+        int lives, number;
+        bool right;
+    } cases[] = {
+        {5, 10, true}, {5, 9, false}, {5, 5, false},  {3, 8, true},
+        {1, 6, true},  {0, 5, false}, {6, 11, false},
+    };
+    for (const Case& c : cases) {
+        testing::AnswerCounter answers;
+        game->Lives = c.lives;
+        Make("110");
+        Tap("Minus Button");
+        EXPECT_EQ(TextOf("m_numberText"), "0");
+        Tap("Plus Button", c.number);
+        Tap("OK Button");
+        EXPECT_EQ(answers.rights + answers.wrongs, 0) << c.lives << " " << c.number;
+        t.Seconds(0.25);
+        EXPECT_EQ(answers.rights, c.right ? 1 : 0) << c.lives << " " << c.number;
+        // With no lives left the play screen takes no wrong answer either.
+        const int wrongs = !c.right && c.lives > 0 ? 1 : 0;
+        EXPECT_EQ(answers.wrongs, wrongs) << c.lives << " " << c.number;
+        Leave();
+    }
+}
+
+// The real game, headless, on one stage: for what needs the play screen's canvas (where a finger
+// lands on it) or the real fonts.
+struct StagePlayer {
+    std::unique_ptr<play::Player> player;
+
+    StagePlayer(const std::string& sku, const char* language) {
+        play::Player::Setup setup;
+        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
+        setup.firstScene = "Prefabs/Scenes/Start";
+        setup.stage = sku;
+        setup.language = language;
+        setup.print = [](const std::string&) {};
+        player = std::make_unique<play::Player>(std::move(setup));
+        std::string error;
+        EXPECT_TRUE(player->Start(&error)) << error;
+        EXPECT_EQ(Play("wait 3.5"), "");
+    }
+    std::string Play(const std::string& text) {
+        std::string error;
+        auto script = play::Script::Parse(text, "test.play", &error);
+        if (script) player->Run(*script, &error);
+        return error;
+    }
+    // In the stage being played: the play screen may hold another, hidden, behind it.
+    Object& Find(const std::string& name) {
+        auto* stage = player->GetWorld().FindComponent<BaseStage>();
+        Object* found = stage ? stage->GetObject().FindDeep(name) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+};
+
+// The blue button's group stays put while the finger is within 300 units of where it was, then
+// trails the finger by 300 units; after a release, a new drag carries it under the finger.
+TEST(CounterStagePlay, The092GroupIsSluggishUntilTheFirstLongDragEnds) {
+    StagePlayer game("092", "en-US");
+    Object& group = game.Find("Blue Button Group");
+    const Vec2 home = group.AnchoredPosition();
+    const auto at = [&](float x) { return fmt::format("{} {}", x, home.y); };
+    ASSERT_EQ(game.Play("press 0 \"Blue Button\"\nwait 0.1"), "");
+    for (float x : {100.f, 200.f, 290.f}) {
+        ASSERT_EQ(game.Play("move 0 " + at(home.x + x) + " 0.2\nwait 0.3"), "");
+        EXPECT_EQ(group.AnchoredPosition(), home) << x;
+    }
+    ASSERT_EQ(game.Play("move 0 " + at(home.x + 450) + " 0.2\nwait 0.3"), "");
+    EXPECT_NEAR(group.AnchoredPosition().x, home.x + 150, 2);
+    EXPECT_EQ(group.AnchoredPosition().y, home.y);
+    ASSERT_EQ(game.Play("release 0\nwait 0.1"), "");
+
+    const float x = group.AnchoredPosition().x;
+    ASSERT_EQ(game.Play("press 0 " + at(x) + "\nwait 0.1\nmove 0 " + at(x - 80) + " 0.2\nwait 0.3"),
+              "");
+    EXPECT_NEAR(group.AnchoredPosition().x, x - 80, 2);
+    ASSERT_EQ(game.Play("release 0\nwait 0.1"), "");
+    EXPECT_EQ(game.Find("m_counterNumber02Text").Get<Text>()->GetText(), "2");
+}
+
+// The question's 100 is a text of its own, laid over a hidden 100 in the sentence: in every
+// language it must stand where the sentence leaves room for it, Chinese included, where the
+// stage moves it.
+TEST(CounterStagePlay, The093HundredCoversTheQuestionsOwnHundred) {
+    for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
+        StagePlayer game("093", language);
+        Object& question = game.Find("Question");
+        Object& hundred = game.Find("Hundred");
+        const auto room = question.Get<Text>()->WordRect("100");
+        ASSERT_TRUE(room) << language;
+        const Vec2 centre = Vec2(question.LocalPosition()) + (room->min + room->max) * 0.5f;
+        EXPECT_NEAR(hundred.LocalPosition().x, centre.x, 8) << language;
+        EXPECT_NEAR(hundred.LocalPosition().y, centre.y, 8) << language;
+    }
+}
+
+}  // namespace
+}  // namespace wimbly
