@@ -353,7 +353,7 @@ TEST_F(TwoFingerPlay, Stage098PartsTheTrianglesOnlyFor145PixelsOfTravel) {
     ASSERT_EQ(Play("release 1\nexpect wrong\nwait 1"), "");
     // A third finger's press is not kept, but it clears what the two had moved.
     ASSERT_EQ(Spread(50), "");
-    ASSERT_EQ(Play("press 3 0 -560\nrelease 1\nwait 0.3"), "");
+    ASSERT_EQ(Play("press 3 0 -250\nrelease 1\nwait 0.3"), "");
     EXPECT_EQ(Answer(), "wrong");
     ASSERT_EQ(Play("release 2\nrelease 3\nwait 1"), "");
     ASSERT_EQ(Spread(73), "");
