@@ -329,6 +329,25 @@ TEST_F(TwoFingerPlay, Stage127BubbleShowsOnlyForTapsInTheWindow) {
     EXPECT_EQ(Answer(), std::nullopt);
 }
 
+// A run that ends under the rock starts again 0.2 s into the wrong answer, the runner back on
+// his feet and the tilt kept, so that tilts add up from one run to the next.
+TEST_F(TwoFingerPlay, Stage125KeepsTheTiltFromRunToRun) {
+    Start("125");
+    Object& floor = Named("See-saw");
+    floor.SetRotation(12);
+    ASSERT_EQ(Play("wait 3\nexpect wrong\nwait 0.3"), "");
+    EXPECT_FLOAT_EQ(floor.Rotation(), 12);
+    EXPECT_FLOAT_EQ(Named("Runner").Scale().y, 1);
+    EXPECT_TRUE(Named("Runner Stride 1").ActiveSelf());
+    EXPECT_FALSE(Named("Runner Safe").ActiveSelf());
+    floor.SetRotation(floor.Rotation() + 8);
+    ASSERT_EQ(Play("wait 3.6"), "");
+    EXPECT_EQ(Answer(), std::nullopt);
+    ASSERT_EQ(Play("wait 0.6"), "");
+    EXPECT_EQ(Answer(), "right");
+    EXPECT_TRUE(Named("Runner Safe").ActiveSelf());
+}
+
 // The triangles part by twice the fingers' summed travel past 20 pixels and lock at 145; lifting
 // a finger before that snaps them back, a wrong answer only when they never moved.
 TEST_F(TwoFingerPlay, Stage098PartsTheTrianglesOnlyFor145PixelsOfTravel) {
