@@ -17,6 +17,7 @@
 #include "framework/ZuRemote.h"
 #include "game/GM.h"
 #include "game/GameMgr.h"
+#include "game/SceneMgr.h"
 #include "game/StageData.h"
 #include "game/StageSceneParts.h"
 #include "services/AdsController.h"
@@ -124,6 +125,7 @@ void StageScene::Bind(Binder& b) {
     b.Field("RightImage", RightImage);
     b.Field("all_levels_completed", all_levels_completed);
     b.Field("HeaderGroup", HeaderGroup);
+    b.Optional("PauseBtn", PauseBtn);
     b.Field("SubOneText", SubOneText);
     b.Field("LevelNumber", LevelNumber);
     b.Field("IQText", IQText);
@@ -300,6 +302,7 @@ void StageScene::FinishPrepare() {
     PrepareClueSolution();
     const bool numbered = game->CurStageNum != 0;
     Show(HeaderGroup.Get(), numbered);
+    Show(PauseBtn.Get(), PausesToMenu());
     Show(FooterGroup.Get(), numbered);
     SetText(SelectStageStageText.Get(), "Q" + std::to_string(game->CurStageNum));
     // The caption shows; the figure stays invisible (the IQ is not shown during play).
@@ -427,10 +430,26 @@ void StageScene::OnHomeBtnClick() {
 }
 
 void StageScene::OnPauseBtnClick() {
-    if (GameMgr* game = Game()) {
-        game->PopUpPauseScene();
-        game->ClosePresenceScene();
-    }
+    GameMgr* game = Game();
+    if (!game) return;
+    const bool opensMenu = PauseOpensMenu();
+    game->PopUpPauseScene();
+    game->ClosePresenceScene();
+    if (!opensMenu) return;
+    if (SceneMgr* scenes = GM::SceneMgr()) scenes->PopUpScene("PauseScene", game->MainCamera());
+}
+
+// The stage of the progress is "105", as the pause menu's Home button sees it.
+bool StageScene::PausesToMenu() const {
+    GameMgr* game = Game();
+    const GameDb::Stage* record = game ? StageAt(game->CurStageNum) : nullptr;
+    return record && record->sku == "105";
+}
+
+// ... and it is in play, not over, and no pop-up holds play.
+bool StageScene::PauseOpensMenu() const {
+    const BaseStage* stage = CurStage();
+    return PausesToMenu() && stage && !stage->IsGameOver() && !Game()->IsPausing();
 }
 
 void StageScene::OnBackBtnClick() {

@@ -48,6 +48,10 @@ public:
     void HideRabbit();
     void OnHomeBtnClick();
     void OnPauseBtnClick();
+    // Whether the pause button opens the pause menu: only while stage "105", which is answered
+    // from the menu's Home button, is played.
+    bool PauseOpensMenu() const;
+    bool PausesToMenu() const;
     // The stage being played, if any.
     BaseStage* CurStage() const;
     BaseStage* CurrentStage() const { return CurStage(); }
@@ -138,6 +142,8 @@ public:
     Ref<Object> RabbitAndDialogGroup, RabbitAndRemoveBtnGroup, BannerBgImage;
     Ref<Object> BackdoorGameHackGroup, DevToolGroup, HalloweenTagImage, PassedTimeTagImage;
     Ref<Object> GameStartCountDownGroup, TimeText, NextTimeText, TimePanel;
+    // The header's pause button, shown only where it opens the pause menu.
+    Ref<Object> PauseBtn;
     Ref<Object> CompleteParticles;
     Ref<Object> m_curStage;
 

@@ -16,6 +16,7 @@
 #include "game/SceneMgr.h"
 #include "game/StageData.h"
 #include "game/StageScene.h"
+#include "stages/Stage105.h"
 
 namespace wimbly {
 
@@ -166,13 +167,14 @@ void PauseScene::OnHomeBtnClick() {
     GameMgr* game = GM::GameMgr();
     if (!game) return;
     const GameDb::Stage* record = StageData::Get(game->CurStageNum);
-    // On stage "105" the home button is the answer; that stage is not in this game's order, so
-    // the menu only steps aside there. With no record (all passed) home is home.
+    // On stage "105" the home button is the answer: Jack goes home, and the menu closes as
+    // its back button closes it, giving its pause back. With no record (all passed) home is home.
     if (!record || record->sku != "105") {
         game->GoToHomeScene();
         return;
     }
-    game->ClosePauseScene();
+    if (auto* jack = GetWorld().FindComponent<Stage105>()) jack->DelayPassStage();
+    OnBackBtnClick();
 }
 
 void PauseScene::OnClueBtnClick() {

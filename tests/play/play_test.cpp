@@ -198,6 +198,11 @@ TEST_F(PlayTest, EveryVerbDoesWhatAFingerOrThePhoneWould) {
          "tap colour of \"Swatch\"\nexpect text \"last\" \"Red Key\"\n"
          "expect shown colour of \"Swatch\"",
          nullptr},
+        {"if runs the rest of its line only when its test holds, and waits for nothing",
+         "if shown \"Counter\" tap \"Counter\"\nif hidden \"Counter\" tap \"Counter\"\n"
+         "if shown \"Late\" tap \"Counter\"\nif hidden \"Nobody\" tap \"Counter\"\n"
+         "if term \"Counter\" \"Nothing_Term\" tap \"Counter\"\nexpect text \"Counter\" \"2\"",
+         nullptr},
         {"drag", "drag \"Ball\" to 300 100 0.25",
          [](Player& p) {
              Object* ball = p.Resolve("Ball");
@@ -310,6 +315,10 @@ TEST_F(PlayTest, AFailureNamesTheLineAndWhy) {
         {"expect right", "play.play:1: expect right: the game reports no answers yet"},
         {"expect record stars 3", "the game reports no record yet"},
         {"pause\ntap \"Counter\"", "play.play:2: tap \"Counter\": the game is in the background"},
+        {"if soon tap \"Counter\"", "play.play:1: if: unknown test 'soon'"},
+        {"if shown \"Counter\"", "play.play:1: if shown: the COMMAND to run is missing"},
+        {"if term \"Counter\" tap 0 0", "play.play:1: if term: KEY must be in quotes"},
+        {"if shown 0 0 tap 0 0", "if shown: tests a quoted name, not a point"},
     };
     for (const auto& [script, expected] : cases) {
         auto player = Make();

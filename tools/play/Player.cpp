@@ -195,6 +195,7 @@ double Player::TakeLongestFrame() {
 bool Player::Run(const Script& script, std::string* error) {
     for (const Command& command : script.commands) {
         std::string reason;
+        if (command.when && !Holds(*command.when)) continue;
         if (!Execute(command, &reason)) {
             // A stage that did not load explains the failures that follow from it.
             if (const auto& problem = PlayHooks::Problem()) {
@@ -343,6 +344,20 @@ std::optional<Vec2> Player::Locate(const Target& target, bool uncovered, std::st
         if (body && !related(body)) return fail("covered by " + Quoted(*body));
     }
     return point;
+}
+
+bool Player::Holds(const Condition& condition) {
+    Object* object = Resolve(condition.target);
+    const bool shown = object && IsShown(*object, nullptr);
+    switch (condition.kind) {
+        case Condition::Kind::Shown: return shown;
+        case Condition::Kind::Hidden: return !shown;
+        case Condition::Kind::Term: {
+            const Text* text = shown ? object->Get<Text>() : nullptr;
+            return text && text->Term() == condition.term;
+        }
+    }
+    return false;
 }
 
 bool Player::IsShown(Object& object, std::string* why) {

@@ -58,6 +58,8 @@ public:
     bool Run(const Script& script, std::string* error);
     // One command; false with the reason alone.
     bool Execute(const Command& command, std::string* reason);
+    // Whether an `if` lets its command run, now.
+    bool Holds(const Condition& condition);
 
     // Frames, moving queued fingers first.
     void Step(int frames = 1);

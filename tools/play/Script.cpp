@@ -215,6 +215,8 @@ public:
         return Fail(fmt::format("'{}' is missing", word));
     }
 
+    size_t At() const { return at_; }
+
     bool End() {
         if (at_ >= tokens_.size()) return true;
         return Fail(fmt::format("unexpected '{}'", Echo(tokens_[at_].text)));
@@ -329,6 +331,45 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
     return ok;
 }
 
+// `if shown|hidden TARGET COMMAND` or `if term TARGET "KEY" COMMAND`: the condition into
+// `command`, and the tokens of the command after it into `rest`.
+bool ParseCondition(const std::vector<Token>& tokens, Command& command, std::vector<Token>& rest,
+                    std::string& error) {
+    const char* usage =
+        "(usage: if shown|hidden TARGET COMMAND, or if term TARGET \"KEY\" COMMAND)";
+    Condition condition;
+    if (tokens.size() < 2 || tokens[1].quoted) {
+        error = fmt::format("if: what to test is missing {}", usage);
+        return false;
+    }
+    if (tokens[1].text == "shown")
+        condition.kind = Condition::Kind::Shown;
+    else if (tokens[1].text == "hidden")
+        condition.kind = Condition::Kind::Hidden;
+    else if (tokens[1].text == "term")
+        condition.kind = Condition::Kind::Term;
+    else {
+        error = fmt::format("if: unknown test '{}' {}", Echo(tokens[1].text), usage);
+        return false;
+    }
+    Command scratch{};
+    Reader r(scratch, tokens, 2);
+    bool ok = r.Target();
+    if (ok && condition.kind == Condition::Kind::Term) ok = r.Word(condition.term, "KEY", true);
+    if (ok && r.At() >= tokens.size()) ok = r.Fail("the COMMAND to run is missing");
+    if (ok && scratch.targets[0].IsPoint()) ok = r.Fail("tests a quoted name, not a point");
+    if (ok && !tokens[r.At()].quoted && tokens[r.At()].text == "if")
+        ok = r.Fail("one if to a line");
+    if (!ok) {
+        error = fmt::format("if {}: {} {}", Echo(tokens[1].text), r.Error(), usage);
+        return false;
+    }
+    condition.target = scratch.targets[0];
+    command.when = std::move(condition);
+    rest.assign(tokens.begin() + long(r.At()), tokens.end());
+    return true;
+}
+
 }  // namespace
 
 std::string Target::Describe() const {
@@ -375,7 +416,15 @@ std::optional<Script> Script::Parse(std::string_view text, std::string file, std
         std::vector<Token> tokens;
         std::string problem;
         Command command{};
-        if (Tokenise(line, tokens, problem) && !tokens.empty()) ParseLine(tokens, command, problem);
+        if (Tokenise(line, tokens, problem) && !tokens.empty()) {
+            std::vector<Token> rest;
+            if (!tokens[0].quoted && tokens[0].text == "if") {
+                if (ParseCondition(tokens, command, rest, problem))
+                    ParseLine(rest, command, problem);
+            } else {
+                ParseLine(tokens, command, problem);
+            }
+        }
         if (!problem.empty()) {
             if (error) *error = fmt::format("{}:{}: {}", script.file, number, problem);
             return std::nullopt;

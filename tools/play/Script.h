@@ -49,6 +49,15 @@ enum class Verb {
     Dump,
 };
 
+// What `if` tests, at once and without waiting, before the rest of its line runs: whether a
+// target is shown or hidden, or whether it is a text showing the term KEY in whatever language.
+struct Condition {
+    enum class Kind { Shown, Hidden, Term };
+    Kind kind = Kind::Shown;
+    Target target;
+    std::string term;
+};
+
 // One line of a script, its arguments read.
 struct Command {
     Verb verb;
@@ -60,6 +69,7 @@ struct Command {
     Vec3 vector{0};                 // tilt
     float g = 3;                    // shake: its strength, the magnitude of the reading in g
     std::string text, value;        // type, shot, expect text's value; expect record's field, value
+    std::optional<Condition> when;  // `if ...`: the command runs only when it holds
 };
 
 // A name or line of a script as messages echo it: bytes that are no printable UTF-8 written as
