@@ -161,6 +161,53 @@ TEST_F(CounterStages, The090TakesOnlyASingleZero) {
     }
 }
 
+// A full counter takes no more presses: its frame wobbles clockwise first and comes to rest
+// upright. The pass comes with the press that fills the second counter, whichever it is.
+TEST_F(CounterStages, The092PassesWhenTheSecondCounterFills) {
+    struct Case {
+        const char *first, *second, *firstCounter, *firstCount;
+    } cases[] = {
+        {"Blue Button", "Orange Button", "Counter 02", "m_counterNumber02Text"},
+        {"Orange Button", "Blue Button", "Counter 01", "m_counterNumber01Text"},
+    };
+    for (const Case& c : cases) {
+        testing::AnswerCounter answers;
+        Make("092");
+        // The blue group put aside at once (its first long drag is sluggish), off the orange one.
+        Object& group = Find("Blue Button Group");
+        group.SetAnchoredPosition(Vec2(620, group.AnchoredPosition().y));
+        Tap(c.first, 10);
+        Object& counter = Find(c.firstCounter);
+        EXPECT_TRUE(counter.ActiveSelf()) << c.first;
+        Tap(c.first);
+        EXPECT_LT(counter.Rotation(), 0) << c.first;
+        EXPECT_EQ(TextOf(c.firstCount), "10") << c.first;
+        t.Seconds(0.5);
+        EXPECT_EQ(counter.Rotation(), 0) << c.first;
+        Tap(c.second, 9);
+        EXPECT_EQ(answers.rights, 0) << c.first;
+        Tap(c.second);
+        EXPECT_EQ(TextOf("m_counterNumber01Text"), "10") << c.first;
+        EXPECT_EQ(TextOf("m_counterNumber02Text"), "10") << c.first;
+        EXPECT_EQ(answers.rights, 1) << c.first;
+        EXPECT_EQ(answers.wrongs, 0) << c.first;
+        Leave();
+    }
+}
+
+// The long way round: 120 presses do not pass, the 121st does, and later presses are not counted.
+TEST_F(CounterStages, The093PassesOn121PlainPresses) {
+    testing::AnswerCounter answers;
+    Make("093");
+    Tap("Count Button", 120);
+    EXPECT_EQ(TextOf("m_counterNumberText"), "120");
+    EXPECT_EQ(answers.rights, 0);
+    Tap("Count Button", 2);
+    EXPECT_EQ(TextOf("m_counterNumberText"), "121");
+    EXPECT_EQ(answers.rights, 1);
+    EXPECT_EQ(answers.wrongs, 0);
+}
+
 // Right is the lives left plus five, for one to five lives; with any other count no number is
 // right. The answer comes 0.2 s after OK.
 TEST_F(CounterStages, The110CountsTheLivesAsLanterns) {
