@@ -159,14 +159,16 @@ public:
         _acceleration.x = Acceleration().x * AccelLowPass + _accelerationPrevious.x * 0.9f;
         _accelerationPrevious = _acceleration;
         Object& slide = *m_rotateObject;
-        m_text->SetText(ReadOut());
+        // The read-out as it stands before the crowd moves; the two notes below are added to it.
+        const std::string readOut = ReadOut();
+        m_text->SetText(readOut);
         if (IsGameOver() || !m_isGameStart) return;
         if (!(_acceleration.x < -0.45f)) return;
         Vec2 at = slide.AnchoredPosition();
         at.x = (_acceleration.x + 0.45f) * 3000;
         slide.SetAnchoredPosition(at);
         if (at.x <= -300 && !m_isWomanBlinkEyeAnimaiton) {
-            m_text->SetText(ReadOut() + "開始轉頭");
+            m_text->SetText(readOut + "開始轉頭");
             m_isWomanBlinkEyeAnimaiton = true;
             RestartRoutine(&Stage130::WomanBlinkEyeAnimation);
             m_isTurnFaceToAnySide = true;
@@ -178,7 +180,7 @@ public:
         }
         if (at.x >= -220 && m_isWomanBlinkEyeAnimaiton) {
             StopRoutine(&Stage130::WomanBlinkEyeAnimation);
-            m_text->SetText(ReadOut() + "停止動畫");
+            m_text->SetText(readOut + "停止動畫");
             m_isTurnFaceToAnySide = false;
             Object& hearts = *m_heartGroup;
             KillTweens(hearts);

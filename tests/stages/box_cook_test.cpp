@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -266,6 +267,38 @@ TEST_F(BoxCookStages, Stage130CounterPunchesPutEverythingBack) {
         t.world.Destroy(*stage->GetObject().Parent());
         t.Frames(1);
     }
+}
+
+// The developer read-out notes the frame on which the tilt turns the opponent, and the one on
+// which it lets him go, after that frame's read-out, which was written before the crowd moved.
+TEST_F(BoxCookStages, Stage130ReadOutNotesTheTiltTurningHim) {
+    auto* stage = MakeStage<Stage130>("130");
+    ASSERT_NE(stage, nullptr);
+    const auto readOutWith = [&](float before, const char* note) {
+        return fmt::format("m_rotateObject.anchoredPosition.x = {:.1f}\n_acceleration.x {:.1f}\n{}",
+                           before, stage->_acceleration.x, note);
+    };
+    const struct {
+        const char* note;
+        Vec3 gravity;
+        bool distracted;  // what the note's frame leaves
+    } steps[] = {{"開始轉頭", {-0.9f, -0.44f, 0}, true}, {"停止動畫", {-0.47f, -0.88f, 0}, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.note);
+        t.device.acceleration = step.gravity;
+        int frames = 0;
+        float before = 0;
+        do {
+            before = stage->m_rotateObject->AnchoredPosition().x;
+            t.Frames(1);
+        } while (stage->m_isWomanBlinkEyeAnimaiton != step.distracted && ++frames < 300);
+        ASSERT_LT(frames, 300);
+        EXPECT_NE(stage->m_rotateObject->AnchoredPosition().x, before);
+        EXPECT_EQ(stage->m_text->GetText(), readOutWith(before, step.note));
+        EXPECT_EQ(stage->m_isTurnFaceToAnySide, step.distracted);
+    }
+    t.world.Destroy(*stage->GetObject().Parent());
+    t.Frames(1);
 }
 
 // The panels load in every language, say their solution there, and loop. The boxing panel's
