@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/ZuAnimation.h"
 #include "game/BaseStage.h"
+#include "panels/SolutionStagePanel.h"
 
 // The bats (108), the pumpkins (112), the little monster (117) and the nail (122) on their real
 // templates, held and shaken through the fake device. The scripts solve them; these hold the
@@ -270,6 +271,63 @@ TEST_F(ShakeTiltStages, TheNailTakesOneBlowAndTheBlocksDriveItHome) {
     EXPECT_FLOAT_EQ(Find(*stage, "Nail").LocalPosition().y, 72);
     EXPECT_FLOAT_EQ(Find(*stage, "Cement Blocks").LocalPosition().y, 740);
     EXPECT_EQ(answers.wrongs, 0);
+}
+
+// The two animated panels, at points of their loops: 108's phone turns over from wherever it is
+// and is set upright at the end of each loop, so the second loop turns it over again; 117's hand
+// jumps back out at the end of each loop and slides in from there, and the sleeper lies back.
+TEST_F(ShakeTiltStages, ThePanelsLoopFromTheSamePicture) {
+    const auto over = [](const Object& phone) {
+        return std::abs(std::remainder(phone.Rotation(), 360.f));
+    };
+    {
+        Object* panel = templates->Instantiate("Prefabs/SolutionScene/SolutionPanel108");
+        ASSERT_TRUE(panel);
+        Object& phone = *panel->FindDeep("m_phoneImage");
+        Object& shake = *panel->FindDeep("m_shakeText");
+        panel->Get<SolutionStagePanel>()->PlaySolutionAnimation();
+        struct Point {
+            double at;
+            float turned;
+            bool shakeShown;
+        } points[] = {{0.5, 0, false}, {2.75, 180, true}, {4.75, 180, true},
+                      {5.75, 0, false}, {7.75, 180, true}};
+        double now = 0;
+        for (const Point& p : points) {
+            SCOPED_TRACE(p.at);
+            t.Seconds(p.at - now);
+            now = p.at;
+            EXPECT_TRUE(panel->FindDeep("m_solutionGroup")->ActiveSelf());
+            EXPECT_NEAR(over(phone), p.turned, 0.5f);
+            EXPECT_EQ(shake.ActiveSelf(), p.shakeShown);
+            EXPECT_NEAR(phone.LocalPosition().y, 0, 0.01f);
+        }
+        t.world.Destroy(*panel);
+    }
+    {
+        Object* panel = templates->Instantiate("Prefabs/SolutionScene/SolutionPanel117");
+        ASSERT_TRUE(panel);
+        Object& hand = *panel->FindDeep("m_cover1Image");
+        Object& man = *panel->FindDeep("m_manImage");
+        panel->Get<SolutionStagePanel>()->PlaySolutionAnimation();
+        t.Seconds(0.2);
+        EXPECT_GT(hand.AnchoredPosition().x, 235);  // on its way in from 632
+        EXPECT_LT(hand.AnchoredPosition().x, 632);
+        t.Seconds(0.5);
+        EXPECT_EQ(hand.AnchoredPosition(), Vec2(235, 28));
+        EXPECT_NEAR(man.Rotation(), 0, 0.01f);
+        t.Seconds(1.3);  // 2.0 s
+        EXPECT_NEAR(man.Rotation(), 60, 0.01f);
+        t.Seconds(0.85);  // 2.85 s: back out, the sleeper sat up
+        EXPECT_EQ(hand.AnchoredPosition(), Vec2(632, -117));
+        EXPECT_NEAR(man.Rotation(), 0, 0.01f);
+        t.Seconds(0.25);
+        EXPECT_LT(hand.AnchoredPosition().x, 632);
+        t.Seconds(2);  // 5.1 s: lying back again
+        EXPECT_NEAR(man.Rotation(), 60, 0.01f);
+        t.world.Destroy(*panel);
+    }
+    t.Frames(1);
 }
 
 // Leaving a stage while its shakes, tap bounces, pass or wrong answer are on their way: nothing
