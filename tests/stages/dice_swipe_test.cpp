@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,11 +11,13 @@
 #include "engine/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "game/BaseStage.h"
+#include "panels/SolutionStagePanel.h"
 
 // The dice, copy-and-paste, swipe-arrow and thumb-fight stages (119, 121, 123, 124, 126) on their
 // real templates and texts, driven through the fingers and the accelerometer of a test world.
 // The scripts solve them; these hold the thresholds, the rolls by count, the clock's last tenth
-// of a second, and what happens when a stage is left while a wait of its own is under way.
+// of a second, the loops of the panels 119, 121 and 126, and what happens when a stage is left
+// while a wait of its own is under way.
 
 namespace wimbly {
 namespace {
@@ -333,6 +337,113 @@ TEST_F(DiceSwipeTest, ThePressedThumbWinsAfterItSprangBack) {
     Tap(CanvasOf(Find(*stage, "Fight")));
     t.Seconds(1);
     EXPECT_EQ(answers.rights, 1);
+}
+
+// The panels' loops. The phone of 121 and 126 bobs exactly five times and settles at 0 with the
+// left die turned to six; 119's one button reads COPY for the first long press and PASTE for the
+// second; 126's menu comes up the second time at (-117, -77) without its copy button. Each
+// ResetValue puts these back, and the next pass starts over.
+TEST_F(DiceSwipeTest, ThePanelsShakeFiveTimesRelabelTheMenuAndLoopBack) {
+    auto open = [this](const std::string& sku) -> Object* {
+        std::string error;
+        Object* panel =
+            templates->Instantiate("Prefabs/SolutionScene/SolutionPanel" + sku, nullptr, &error);
+        EXPECT_TRUE(panel) << error;
+        if (panel) panel->Get<SolutionStagePanel>()->PlaySolutionAnimation();
+        return panel;
+    };
+    // Frames until `holds`, for at most 12 s.
+    auto until = [this](const std::function<bool()>& holds) {
+        for (int frame = 0; frame < 12 * 60 && !holds(); ++frame) t.Frames(1);
+        return holds();
+    };
+    auto local = [](const Object* object) { return Vec2(object->LocalPosition()); };
+
+    for (const std::string sku : {"121", "126"}) {
+        SCOPED_TRACE(sku);
+        Object* panel = open(sku);
+        ASSERT_TRUE(panel);
+        Object* phone = panel->FindDeep("m_phoneGroup");
+        Object* die =
+            panel->FindDeep(sku == "121" ? "m_leftDiceImage" : "m_leftDiceInPhoneGroupImage");
+        Object* hand = panel->FindDeep("m_handImage");
+        Object* arrow = panel->FindDeep("m_arrowImage");
+        int troughs = 0;
+        float lowest = 0, highest = 0, last = 0;
+        bool falling = false;
+        while (!hand->ActiveSelf() && troughs < 9) {
+            t.Frames(1);
+            const float y = phone->LocalPosition().y;
+            if (y < last) falling = true;
+            if (y > last && falling) {
+                ++troughs;
+                falling = false;
+            }
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+            last = y;
+        }
+        EXPECT_EQ(troughs, 5);
+        EXPECT_NEAR(lowest, -31, 0.01);
+        EXPECT_NEAR(highest, 29, 0.01);
+        EXPECT_NEAR(phone->LocalPosition().y, 0, 0.01);
+        EXPECT_EQ(Face(*die), "121-Dice6Point");
+        if (sku == "121") {
+            Object* hidden = panel->FindDeep("m_hideDiceImage");
+            EXPECT_TRUE(until([&] { return glm::length(local(hidden) - Vec2(0, -111)) < 0.01f; }));
+            EXPECT_TRUE(until([&] { return Face(*die) == "121-Dice5Point"; }));
+            EXPECT_EQ(local(hidden), Vec2(-60, 0));
+            EXPECT_EQ(local(hand), Vec2(-368, -160));
+            EXPECT_FALSE(arrow->ActiveSelf());
+            EXPECT_TRUE(until([&] { return arrow->ActiveSelf(); }));
+        } else {
+            Object* menu = panel->FindDeep("m_optionGroup");
+            Object* copy = menu->Find("Button Copy Image");
+            ASSERT_TRUE(until([&] { return menu->ActiveSelf(); }));
+            EXPECT_TRUE(copy->ActiveSelf());
+            EXPECT_TRUE(until([&] { return !menu->ActiveSelf(); }));
+            ASSERT_TRUE(until([&] { return menu->ActiveSelf(); }));
+            EXPECT_EQ(local(menu), Vec2(-117, -77));
+            EXPECT_FALSE(copy->ActiveSelf());
+            ASSERT_TRUE(until([&] { return phone->ActiveSelf(); }));
+            EXPECT_FALSE(menu->ActiveSelf());
+            EXPECT_EQ(local(menu), Vec2(-338, 46));
+            EXPECT_TRUE(copy->ActiveSelf());
+            EXPECT_FALSE(panel->FindDeep("m_dicesGroup")->ActiveSelf());
+            EXPECT_FALSE(panel->FindDeep("m_hideDiceImage")->ActiveSelf());
+            EXPECT_EQ(Face(*die), "121-Dice5Point");
+        }
+        t.world.Destroy(*panel);
+        t.Frames(1);
+    }
+
+    Object* panel = open("119");
+    ASSERT_TRUE(panel);
+    Object* menu = panel->FindDeep("m_optionGroup");
+    Object* donut = panel->FindDeep("m_rightDonutImage");
+    const Text* label = panel->FindDeep("m_buttonText")->Get<Text>();
+    const Text* pressed = panel->FindDeep("m_buttonPressText")->Get<Text>();
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(until([&] { return menu->ActiveSelf(); }));
+        EXPECT_EQ(label->GetText(), "COPY");
+        EXPECT_EQ(pressed->GetText(), "COPY");
+        EXPECT_TRUE(until([&] { return !menu->ActiveSelf(); }));
+        ASSERT_TRUE(until([&] { return menu->ActiveSelf(); }));
+        EXPECT_EQ(local(menu), Vec2(322, 51.2f));
+        EXPECT_EQ(label->GetText(), "PASTE");
+        EXPECT_EQ(pressed->GetText(), "PASTE");
+        ASSERT_TRUE(until([&] { return donut->ActiveSelf(); }));
+        EXPECT_FALSE(panel->FindDeep("m_dottedLineImage")->ActiveSelf());
+        ASSERT_TRUE(until([&] { return !donut->ActiveSelf(); }));
+        EXPECT_FALSE(menu->ActiveSelf());
+        EXPECT_EQ(local(menu), Vec2(-81.2f, 51.2f));
+        EXPECT_EQ(local(panel->FindDeep("m_handGroup")), Vec2(-167, -216));
+        EXPECT_EQ(label->GetText(), "COPY");
+        EXPECT_EQ(pressed->GetText(), "COPY");
+    }
+    t.world.Destroy(*panel);
+    t.Frames(1);
 }
 
 // Left while a wait of its own is under way (a long press, the menu's press, a roll, a fight, a
