@@ -290,8 +290,11 @@ TEST_F(ShakeTiltStages, ThePanelsLoopFromTheSamePicture) {
             double at;
             float turned;
             bool shakeShown;
-        } points[] = {{0.5, 0, false}, {2.75, 180, true}, {4.75, 180, true},
-                      {5.75, 0, false}, {7.75, 180, true}};
+        } points[] = {{0.5, 0, false},
+                      {2.75, 180, true},
+                      {4.75, 180, true},
+                      {5.75, 0, false},
+                      {7.75, 180, true}};
         double now = 0;
         for (const Point& p : points) {
             SCOPED_TRACE(p.at);
