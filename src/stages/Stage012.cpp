@@ -6,7 +6,7 @@
 #include "engine/ui/Pointer.h"
 #include "game/BaseStage.h"
 #include "game/StageKit.h"
-#include "stages/FingerSpread.h"
+#include "stages/Bedroom.h"
 
 namespace wimbly {
 
@@ -37,7 +37,7 @@ public:
     Ref<Image> blackImg, W1Img, W2Img;
 
     bool isPassStage = false;
-    FingerSpread spread;
+    bedroom::FingerSpread spread;
     int PassValue = 250;
 
     void PrepareView() override {
@@ -100,21 +100,7 @@ private:
         W2Img->SetFillAmount(amount);
     }
 
-    Routine Sleep() {
-        for (;;) {
-            kit::Fade(*ZText1, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText2, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText1, 0, 0.3f);
-            kit::Fade(*ZText3, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText2, 0, 0.3f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText3, 0, 0.3f);
-            co_await Seconds(1.2f);
-        }
-    }
+    Routine Sleep() { co_await bedroom::Snore(ZText1, ZText2, ZText3); }
 
     // He sits up, drops to the floor and hops for joy.
     Routine PassAnimation() {

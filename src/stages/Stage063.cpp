@@ -9,7 +9,7 @@
 #include "game/GM.h"
 #include "game/GameMgr.h"
 #include "game/StageKit.h"
-#include "stages/FingerSpread.h"
+#include "stages/Bedroom.h"
 
 namespace wimbly {
 
@@ -47,7 +47,7 @@ public:
     bool isPassing = false;
     bool isFailing = false;
     Ref<Image> W1Img, W2Img;
-    FingerSpread spread;
+    bedroom::FingerSpread spread;
     int PassValue = 250;
 
     void PrepareView() override {
@@ -126,21 +126,7 @@ private:
         return !IsGameOver() && !(game && game->Lives <= 0);
     }
 
-    Routine Sleep() {
-        for (;;) {
-            kit::Fade(*ZText1, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText2, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText1, 0, 0.3f);
-            kit::Fade(*ZText3, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText2, 0, 0.3f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText3, 0, 0.3f);
-            co_await Seconds(1.2f);
-        }
-    }
+    Routine Sleep() { co_await bedroom::Snore(ZText1, ZText2, ZText3); }
 
     // Once the sun is up: the curtains stay half open, and 8 s later the shadows lift and the
     // light sweeps toward his pillow, a thousandth of the room a frame.
