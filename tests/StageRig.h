@@ -6,12 +6,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GameData.h"
 #include "engine/FakePlatform.h"
 #include "engine/Object.h"
 #include "engine/PlayHooks.h"
 #include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/BaseStage.h"
 #include "game/GameMgr.h"
@@ -26,8 +30,9 @@ inline const std::optional<std::string> kRight = "right", kWrong = "wrong", kNon
 // Canvas units per screen pixel: the stages measure fingers in pixels.
 inline constexpr float kUnitsPerPixel = 2272.f / 1920.f;
 
-// The rigs of the stage tests: the real game on one stage, played by script lines, and a stage
-// made from its template alone, played with a test world's finger.
+// The rigs of the stage tests: the real game on one stage, played by script lines; a stage made
+// from its template alone, played with a test world's finger; and a bare canvas for stages and
+// components made in code.
 
 // The real game from its first scene, headless, on one stage, driven by script lines: for what a
 // stage's script cannot say (that nothing was answered, where a thing stopped, what a text
@@ -142,6 +147,41 @@ struct StageRig : GameWorld {
     }
     void Drag(const char* from, const char* to, int settleFrames = 20) {
         Drag(At(from), At(to), settleFrames);
+    }
+};
+
+// A scene as the play screen holds one: stages under a canvas, in canvas units (100 to a world
+// unit), with physics, and the answers caught in the play screen's place. For the second set's
+// stages and the components they are built from, made in code.
+struct CanvasRig : ::testing::Test {
+    TestWorld t;
+    int rights = 0;
+    std::vector<Vec2> wrongs;  // where each wrong answer was told
+    PlayScreenAnswers::Listener previous;
+    Object& canvas = t.world.Create("Canvas");
+
+    CanvasRig() {
+        t.world.SetPhysics(MakePhysics(t.world));
+        canvas.Add<Canvas>();
+        previous = PlayScreenAnswers::SetListener(
+            {[this] { ++rights; }, [this](Vec2 at) { wrongs.push_back(at); }});
+    }
+    ~CanvasRig() override { PlayScreenAnswers::SetListener(previous); }
+
+    template <class Stage>
+    Stage& MakeStage(const std::string& name = "Stage") {
+        return t.world.Create(name, &canvas).Add<Stage>();
+    }
+    Object& Piece(const std::string& name, Vec2 at, Object& parent, Vec2 size = Vec2(100)) {
+        Object& object = t.world.Create(name, &parent);
+        object.SetSizeDelta(size);
+        object.SetAnchoredPosition(at);
+        return object;
+    }
+    Object& BoxPiece(const std::string& name, Vec2 at, Object& parent, bool trigger = false) {
+        Object& object = Piece(name, at, parent);
+        object.Add<BoxCollider>().SetTrigger(trigger);
+        return object;
     }
 };
 
