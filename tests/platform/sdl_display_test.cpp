@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace wimbly {
 namespace {
@@ -413,8 +415,7 @@ TEST_F(SdlDisplayTest, PresentsOnlyWhatChangedAsIfDrawnWhole) {
     turned.toScreen = Affine::From({850, 1100}, 30, Vec2(1));
     DrawItem clipped = Item(DrawItem::Box{}, {{500, 700}, {1000, 900}}, palette::ink);
     clipped.clip = {{500, 700}, {750, 900}};
-    Frame before;
-    before.layers.push_back({{
+    const DrawLayer top{{
         Item(DrawItem::Box{40}, {{100, 1500}, {500, 1800}}, palette::red),
         Item(DrawItem::Patch{halves}, {{600, 1600}, {1000, 1800}}),
         turned,
@@ -422,7 +423,12 @@ TEST_F(SdlDisplayTest, PresentsOnlyWhatChangedAsIfDrawnWhole) {
         // Its glyphs reach past its rect, which is narrower than the word.
         Item(DrawItem::Words{"Wimbly", 100}, {{100, 400}, {200, 420}}, palette::ink),
         Item(DrawItem::Box{}, {{0, 0}, {1080, 300}}, palette::orange),
-    }});
+    }};
+    // The same over a blurred layer, which does not change.
+    Frame plain, blurred;
+    plain.layers = {top};
+    blurred.layers = {{{Item(DrawItem::Box{}, {{200, 200}, {900, 1700}}, palette::green)}, 12},
+                      top};
     std::vector<uint32_t> pixels(540 * 960);
     const auto read = [&](SdlDisplay& display) {
         SDL_RenderReadPixels(display.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
@@ -434,35 +440,46 @@ TEST_F(SdlDisplayTest, PresentsOnlyWhatChangedAsIfDrawnWhole) {
     // Each change, and whether so little changed that the rest is left as it is.
     const struct {
         const char* what;
-        std::function<void(Frame&)> change;
+        std::function<void(Frame&)> change;  // of the frame's top layer
         bool partial;
     } cases[] = {
-        {"a box moves", [](Frame& f) { f.layers[0].items[0].rect.min.y -= 90; }, true},
+        {"a box moves", [](Frame& f) { f.layers.back().items[0].rect.min.y -= 90; }, true},
         {"a turn",
          [](Frame& f) {
-             f.layers[0].items[2].toScreen = Affine::From({850, 1100}, 75, Vec2(1));
+             f.layers.back().items[2].toScreen = Affine::From({850, 1100}, 75, Vec2(1));
          },
          true},
-        {"a clip widens", [](Frame& f) { f.layers[0].items[3].clip.max.x = 950; }, true},
-        {"a colour", [](Frame& f) { f.layers[0].items[1].color = palette::green; }, true},
+        {"a clip widens", [](Frame& f) { f.layers.back().items[3].clip.max.x = 950; }, true},
+        {"a colour", [](Frame& f) { f.layers.back().items[1].color = palette::green; }, true},
         {"the word",
          [](Frame& f) {
-             std::get<DrawItem::Words>(f.layers[0].items[4].content).text = "Wimblywim";
+             std::get<DrawItem::Words>(f.layers.back().items[4].content).text = "Wimblywim";
          },
          true},
-        {"the word goes", [](Frame& f) { f.layers[0].items[4].color.a = 0; }, true},
-        {"the bottom band grows", [](Frame& f) { f.layers[0].items[5].rect.max.y = 1700; }, false},
+        {"the word goes", [](Frame& f) { f.layers.back().items[4].color.a = 0; }, true},
+        {"the bottom band grows", [](Frame& f) { f.layers.back().items[5].rect.max.y = 1700; },
+         false},
         {"an item more",
          [](Frame& f) {
-             f.layers[0].items.push_back(
+             f.layers.back().items.push_back(
                  Item(DrawItem::Box{}, {{0, 1900}, {10, 1910}}, palette::ink));
          },
          false},
     };
+    std::vector<std::tuple<std::string, Frame, Frame, bool>> runs;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Frame after = before;
-        c.change(after);
+        for (const Frame* before : {&plain, &blurred}) {
+            Frame after = *before;
+            c.change(after);
+            runs.emplace_back(std::string(c.what) + (before == &blurred ? ", over a blur" : ""),
+                              *before, after, c.partial);
+        }
+    }
+    Frame under = blurred;
+    under.layers[0].items[0].color = palette::red;
+    runs.emplace_back("the blurred layer changes", blurred, under, false);
+    for (const auto& [what, before, after, partial] : runs) {
+        SCOPED_TRACE(what);
         auto shown = SdlDisplay::Offscreen(assets_);
         ASSERT_NE(shown, nullptr);
         shown->Present(before);
@@ -470,7 +487,7 @@ TEST_F(SdlDisplayTest, PresentsOnlyWhatChangedAsIfDrawnWhole) {
         SDL_SetRenderDrawColor(shown->Renderer(), 1, 2, 3, 255);
         SDL_RenderDrawPoint(shown->Renderer(), 0, 0);
         shown->Present(after);
-        EXPECT_EQ(corner(*shown) == 0x010203u, c.partial);
+        EXPECT_EQ(corner(*shown) == 0x010203u, partial);
         auto whole = SdlDisplay::Offscreen(assets_);
         ASSERT_NE(whole, nullptr);
         whole->Present(after);

@@ -557,10 +557,27 @@ struct SdlDisplay::State {
 
     // The part of `area` where `after` differs from `before`, when the two hold the same items
     // in the same order but for some of their values; null when the whole must be drawn again,
-    // or when so much changed that drawing it all costs about the same.
+    // or when so much changed that drawing it all costs about the same. Under a blur nothing
+    // may change, and its blurred image must be kept.
     std::optional<SDL_Rect> Changed(const Frame& before, const Frame& after, SDL_Rect area) {
         if (before.background != after.background || before.layers.size() != after.layers.size())
             return std::nullopt;
+        size_t from = 0;
+        for (size_t l = 0; l < after.layers.size(); ++l) {
+            if (after.layers[l].blur > 0) from = l + 1;
+        }
+        if (from > 0) {
+            if (!std::equal(after.layers.begin(), after.layers.begin() + from,
+                            before.layers.begin()))
+                return std::nullopt;
+            const auto cached = blurs.find(from - 1);
+            if (cached == blurs.end() || cached->second.width != area.w ||
+                cached->second.height != area.h || cached->second.background != after.background ||
+                cached->second.layers.size() != from ||
+                !std::equal(cached->second.layers.begin(), cached->second.layers.end(),
+                            after.layers.begin()))
+                return std::nullopt;
+        }
         screen = area;
         const Affine toPixels = ToPixels(area);
         SDL_Rect changed{};
@@ -574,7 +591,7 @@ struct SdlDisplay::State {
                 any = true;
             }
         };
-        for (size_t l = 0; l < after.layers.size(); ++l) {
+        for (size_t l = from; l < after.layers.size(); ++l) {
             const DrawLayer& a = before.layers[l];
             const DrawLayer& b = after.layers[l];
             if (a.blur > 0 || b.blur > 0 || a.items.size() != b.items.size()) return std::nullopt;
@@ -1079,10 +1096,12 @@ void SdlDisplay::Present(const Frame& frame) {
                                    [](const DrawLayer& layer) { return layer.blur > 0; });
     // The software renderer's output keeps what was drawn on it, so only what changed since the
     // last frame needs drawing again (a GPU's back buffer holds nothing certain after a present).
+    // A frame with a blur is drawn on the canvas, which keeps the last frame the same way.
     std::optional<SDL_Rect> changed;
-    if (!blurs && s.software && s.hasLast && output.x == s.lastOutputWidth &&
-        output.y == s.lastOutputHeight)
-        changed = s.Changed(s.last, frame, viewport);
+    if (s.software && s.hasLast && output.x == s.lastOutputWidth &&
+        output.y == s.lastOutputHeight && (!blurs || s.canvas))
+        changed =
+            s.Changed(s.last, frame, blurs ? SDL_Rect{0, 0, viewport.w, viewport.h} : viewport);
     if (changed && (changed->w <= 0 || changed->h <= 0)) {
         // Nothing that shows changed.
         s.last = frame;
@@ -1104,13 +1123,19 @@ void SdlDisplay::Present(const Frame& frame) {
             s.canvasHeight = viewport.h;
         }
         s.DrawFrame(frame, s.canvas.get(), {0, 0, viewport.w, viewport.h}, {viewport.w, viewport.h},
-                    true);
+                    true, changed ? &*changed : nullptr);
         SDL_SetRenderTarget(s.renderer, nullptr);
         s.clipSet = true;
         s.SetClip(nullptr);
-        SDL_SetRenderDrawColor(s.renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-        SDL_RenderClear(s.renderer);
-        SDL_RenderCopy(s.renderer, s.canvas.get(), nullptr, &viewport);
+        if (changed) {
+            const SDL_Rect to{viewport.x + changed->x, viewport.y + changed->y, changed->w,
+                              changed->h};
+            SDL_RenderCopy(s.renderer, s.canvas.get(), &*changed, &to);
+        } else {
+            SDL_SetRenderDrawColor(s.renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+            SDL_RenderClear(s.renderer);
+            SDL_RenderCopy(s.renderer, s.canvas.get(), nullptr, &viewport);
+        }
     }
     s.SetClip(nullptr);
     SDL_RenderPresent(s.renderer);
