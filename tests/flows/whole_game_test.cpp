@@ -2,14 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
+#include "game/GM.h"
+#include "game/GameMgr.h"
 #include "game/StageData.h"
 #include "main/Options.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "platform/net/NullNetwork.h"
 #include "play/Player.h"
 #include "play/Script.h"
@@ -142,6 +146,48 @@ wait 2.5
     auto* network = dynamic_cast<NullNetwork*>(&player->GetNetwork());
     ASSERT_NE(network, nullptr);
     EXPECT_EQ(network->Asked(), 0);
+}
+
+// Every stage outside the play order, one after another in one game: each entered as --stage
+// enters it, solved by touch with its own script, and left by the level-complete pop-up's Next,
+// which leads to the stage after the first in the order.
+TEST_F(WholeGame, PlaysEveryStageOutsideTheOrderOneAfterAnother) {
+    const std::filesystem::path scripts =
+        std::filesystem::path(WIMBLY_ASSET_DIR) / ".." / "tests" / "stages";
+    std::vector<std::string> skus;
+    for (const auto& entry : std::filesystem::directory_iterator(scripts)) {
+        const std::string sku = entry.path().stem().string();
+        if (entry.path().extension() == ".play" && !StageData::Table().Find(sku))
+            skus.push_back(sku);
+    }
+    std::sort(skus.begin(), skus.end());
+    ASSERT_EQ(skus.size(), 92u);
+    const std::string after = StageData::Table().StagesSetting[2].sku;
+    std::string error;
+    ASSERT_TRUE(Play("wait 4\nexpect shown \"Play Button\"\n", "home", &error)) << error;
+    for (const std::string& sku : skus) {
+        // --stage plays on a throw-away record: the first level's, as new, renamed to the sku.
+        GameDb::Stage* record = StageData::Get(1);
+        ASSERT_NE(record, nullptr);
+        *record = GameDb::Stage{.order = 1};
+        GM::GameMgr()->PlayStageBySku(sku);
+        ASSERT_TRUE(AwaitStage(sku, &error)) << error;
+        ASSERT_TRUE(Play("expect record curStageNum 1\n" + ReadWhole(scripts / (sku + ".play")) +
+                             "\nexpect record curStageNum 2\n",
+                         sku + ".play", &error))
+            << error;
+        // A script may end with fingers down or the phone tilted; the player lifts them and holds
+        // the phone upright again, as every script starts.
+        std::string between = "tilt 0 -1 0\n";
+        for (int finger = 0; finger <= 9; ++finger) {
+            if (player->Device().IsDown(finger)) between += fmt::format("release {}\n", finger);
+        }
+        ASSERT_TRUE(
+            Play(between + "wait 6\nexpect shown \"Next Button\"\nwait 1\ntap \"Next Button\"\n",
+                 "between " + sku, &error))
+            << error;
+        ASSERT_TRUE(AwaitStage(after, &error)) << sku << ": " << error;
+    }
 }
 
 }  // namespace

@@ -280,6 +280,9 @@ TEST_F(PlayTest, AFailureNamesTheLineAndWhy) {
          "play.play:1: tap: 'Counter' is no TARGET: a quoted name or canvas x y "
          "(usage: tap TARGET)"},
         {"expect soon", "play.play:1: unknown expectation 'soon'"},
+        {"expect no wrong 3", "play.play:1: unknown expectation 'no'"},
+        {"expect no right",
+         "play.play:1: expect no right: SECONDS are missing (usage: expect no right SECONDS)"},
         {"type \"open", "play.play:1: a string is not closed with \""},
         {"press 12 0 0", "play.play:1: press: '12' is no finger (0 to 9)"},
         {"shot out.jpg", "play.play:1: shot: the FILE must end in .png"},
@@ -400,9 +403,11 @@ TEST_F(PlayTest, ToolsSayWhatTheyDidWithHugeWaitsFailedShotsAndOddNames) {
 TEST_F(PlayTest, AnswersAndTheRecordComeFromTheGamesHooks) {
     std::deque<std::string> answers;
     PlayHooks::SetAnswerProbe([&]() -> std::optional<std::string> {
+        // An empty entry is a frame without an answer.
         if (answers.empty()) return std::nullopt;
         std::string answer = answers.front();
         answers.pop_front();
+        if (answer.empty()) return std::nullopt;
         return answer;
     });
     std::map<std::string, std::string> record{{"stars", "0"}};
@@ -424,6 +429,19 @@ TEST_F(PlayTest, AnswersAndTheRecordComeFromTheGamesHooks) {
               "play.play:1: expect record stars 3: stars is \"2\" after 5 s");
     EXPECT_EQ(Play(*player, "expect record coins 3"),
               "play.play:1: expect record coins 3: the record has no field coins after 5 s");
+
+    // A stage left alone: a wrong answer is no pass; a right one within the time fails, a wrong
+    // one before it notwithstanding, and so does one given before the line and not yet expected;
+    // one after the time is left for the lines after.
+    answers = {"", "wrong", "", "", "right"};
+    EXPECT_EQ(Play(*player, "expect no right 0.05"), "");
+    EXPECT_EQ(Play(*player, "expect right"), "");
+    answers = {"", "wrong", "", "", "right"};
+    EXPECT_EQ(Play(*player, "\nexpect no right 30"),
+              "play.play:2: expect no right 30: the answer was right after 0.07 s");
+    answers = {"right"};
+    EXPECT_EQ(Play(*player, "wait 1\nexpect no right 1"),
+              "play.play:2: expect no right 1: the answer was right after 0.00 s");
 }
 
 // A failure that follows from what the game could not show names that too, without --verbose.

@@ -14,6 +14,7 @@
 #include "engine/Templates.h"
 #include "engine/i18n/Localization.h"
 #include "game/BaseStage.h"
+#include "game/StageData.h"
 #include "panels/PanelFamily.h"
 #include "panels/SolutionStagePanel.h"
 
@@ -43,11 +44,21 @@ std::vector<std::string> StageSkus() {
 // class on its root, its panel loads with a panel class (or it is one of the five without),
 // its question and clue are there, the panel has a text unless its row says it has none, and a
 // script plays it. A stage of the first set ("Stage" and three digits) carries the class of its
-// own name.
+// own name. The game holds 143 stages, 51 in the play order and 92 outside it; a template that
+// goes missing fails the count, and names itself by the script it leaves behind.
 TEST_F(EveryStage, HasItsClassPanelScriptAndTextsInEveryLanguage) {
     const fs::path scripts = fs::path(WIMBLY_ASSET_DIR).parent_path() / "tests" / "stages";
     const auto skus = StageSkus();
-    ASSERT_GE(skus.size(), 52u);
+    EXPECT_EQ(skus.size(), 143u);
+    for (const auto& entry : fs::directory_iterator(scripts)) {
+        if (entry.path().extension() != ".play") continue;
+        EXPECT_TRUE(std::binary_search(skus.begin(), skus.end(), entry.path().stem().string()))
+            << entry.path().filename() << " plays a stage that has no template";
+    }
+    EXPECT_EQ(std::count_if(skus.begin(), skus.end(),
+                            [](const std::string& sku) { return !StageData::Table().Find(sku); }),
+              92)
+        << "stages outside the play order";
     for (const std::string& sku : skus) {
         EXPECT_TRUE(fs::exists(scripts / (sku + ".play"))) << sku << " has no script";
         const bool hasPanel = !kWithoutPanel.contains(sku);

@@ -545,6 +545,21 @@ bool Player::Execute(const Command& c, std::string* reason) {
             if (*answer != wanted) return fail(fmt::format("the answer was {}", *answer));
             return true;
         }
+        case Verb::ExpectNoRight: {
+            // Every frame is looked at, so that a wrong answer after a right one hides nothing;
+            // a right answer given before this line and not yet expected counts too.
+            const auto& probe = PlayHooks::Answers();
+            if (!probe) return fail("the game reports no answers yet");
+            const double start = Now();
+            const int frames = FramesOf(*c.seconds);
+            for (int i = 0;; ++i) {
+                if (probe() == "right")
+                    return fail(fmt::format("the answer was right after {:.2f} s", Now() - start));
+                if (i == frames || !running_) break;
+                Step();
+            }
+            return running_ || fail("the game has quit");
+        }
         case Verb::ExpectShown:
         case Verb::ExpectHidden: {
             const bool wantShown = c.verb == Verb::ExpectShown;

@@ -100,6 +100,7 @@ const char* Usage(Verb verb) {
         case Verb::Resume: return "resume";
         case Verb::ExpectRight:
         case Verb::ExpectWrong: return "expect right|wrong";
+        case Verb::ExpectNoRight: return "expect no right SECONDS";
         case Verb::ExpectShown:
         case Verb::ExpectHidden: return "expect shown|hidden \"Name\"";
         case Verb::ExpectText: return "expect text \"Name\" \"value\"";
@@ -266,14 +267,20 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
             }
             for (const auto& [name, value] : kExpectations)
                 if (!tokens[1].quoted && tokens[1].text == name) verb = value;
+            next = 2;
+            // "no right" is two words: that no right answer comes for a while.
+            if (!tokens[1].quoted && tokens[1].text == "no" && tokens.size() > 2 &&
+                !tokens[2].quoted && tokens[2].text == "right") {
+                verb = Verb::ExpectNoRight;
+                next = 3;
+            }
             if (!verb) {
                 error = fmt::format(
-                    "unknown expectation '{}' (right, wrong, shown, hidden, text "
+                    "unknown expectation '{}' (right, wrong, no right, shown, hidden, text "
                     "or record)",
                     Echo(tokens[1].text));
                 return false;
             }
-            next = 2;
         }
     }
     if (!verb) {
@@ -286,7 +293,8 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
     switch (*verb) {
         case Verb::Tap: ok = r.Target(); break;
         case Verb::Drag: ok = r.Target() && r.Keyword("to") && r.Target() && r.Seconds(true); break;
-        case Verb::Wait: ok = r.Seconds(false); break;
+        case Verb::Wait:
+        case Verb::ExpectNoRight: ok = r.Seconds(false); break;
         case Verb::Shake: ok = r.Seconds(false) && r.Strength(command.g); break;
         case Verb::Press:
             ok = r.Integer(command.finger, 0, kMaxFinger, "finger") && r.Target();
@@ -325,7 +333,9 @@ bool ParseLine(const std::vector<Token>& tokens, Command& command, std::string& 
         command.targets[0].IsPoint())
         ok = r.Fail("expects a quoted name, not a point");
     if (!ok) {
-        const std::string name = next == 2 ? "expect " + Echo(tokens[1].text) : Echo(first.text);
+        const std::string name = next == 3   ? std::string("expect no right")
+                                 : next == 2 ? "expect " + Echo(tokens[1].text)
+                                             : Echo(first.text);
         error = fmt::format("{}: {} (usage: {})", name, r.Error(), Usage(*verb));
     }
     return ok;

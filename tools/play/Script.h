@@ -41,6 +41,7 @@ enum class Verb {
     Resume,
     ExpectRight,
     ExpectWrong,
+    ExpectNoRight,
     ExpectShown,
     ExpectHidden,
     ExpectText,
@@ -64,7 +65,7 @@ struct Command {
     int line = 0;
     std::string source;             // the line as written, trimmed, for messages
     std::vector<Target> targets;    // tap, press, move, expect shown/hidden/text: one; drag: two
-    std::optional<double> seconds;  // wait, shake, and the optional length of drag and move
+    std::optional<double> seconds;  // wait, shake, expect no right; the length of drag, move
     int finger = 0;                 // press, move, release; the button of alert
     Vec3 vector{0};                 // tilt
     float g = 3;                    // shake: its strength, the magnitude of the reading in g
