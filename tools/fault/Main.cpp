@@ -4,8 +4,8 @@
 //   wimbly-fault kill-saves [--rounds N] [--seed S]
 //   wimbly-fault damage [--rounds N] [--seed S]
 //   wimbly-fault replies [--rounds N] [--stall MS] [--seed S]
-//   wimbly-fault stages [--actions N] [--skus 005,017] [--seed S]
-//   wimbly-fault leave [--rounds N] [--skus 005,017] [--scripts DIR] [--seed S]
+//   wimbly-fault stages [--actions N] [--skus 005,017] [--share K/N] [--seed S]
+//   wimbly-fault leave [--rounds N] [--skus 005,017] [--share K/N] [--scripts DIR] [--seed S]
 //
 // Each prints one line of figures and exits 0 when nothing went wrong, 1 when something did.
 
@@ -65,6 +65,22 @@ std::function<std::string(const std::string&)> CheckSkus(const fault::Context& c
     };
 }
 
+// "2/3": the second of three shares, 1 <= K <= N; {0, 0} when it is not one.
+std::pair<int, int> ParseShare(const std::string& text) {
+    int part = 0, parts = 0;
+    char slash = 0, more = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &part, &slash, &parts, &more) != 3 || slash != '/' ||
+        parts < 1 || part < 1 || part > parts || text.find_first_of(" +-") != std::string::npos)
+        return {0, 0};
+    return {part, parts};
+}
+
+std::string CheckShare(const std::string& text) {
+    if (ParseShare(text).first == 0)
+        return fmt::format("'{}' is no share K/N with K from 1 to N", text);
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +125,10 @@ int main(int argc, char** argv) {
         ->check(CheckCount, "COUNT");
     stages->add_option("--skus", skus, "The stages, by comma (all outside the play order)")
         ->check(CheckSkus(context), "SKUS");
+    std::string share = "1/1";
+    stages->add_option("--share", share, "Every Nth stage from the Kth, as K/N")
+        ->capture_default_str()
+        ->check(CheckShare, "K/N");
     CLI::App* leave = cli.add_subcommand(
         "leave", "Leave each stage at random moments of its script, then play on");
     leave->add_option("--rounds", leaveRounds, "Random moments on each stage")
@@ -116,6 +136,9 @@ int main(int argc, char** argv) {
         ->check(CheckCount, "COUNT");
     leave->add_option("--skus", skus, "The stages, by comma (all outside the play order)")
         ->check(CheckSkus(context), "SKUS");
+    leave->add_option("--share", share, "Every Nth stage from the Kth, as K/N")
+        ->capture_default_str()
+        ->check(CheckShare, "K/N");
     leave->add_option("--scripts", scripts, "The folder of the stages' scripts")
         ->capture_default_str();
     double stallMs = 250;
@@ -135,8 +158,13 @@ int main(int argc, char** argv) {
     log::SetVerbose(context.verbose);
     SdlDisplay::SetVerbose(context.verbose);
     if (*stages || *leave) {
-        const auto chosen =
+        const auto listed =
             skus.empty() ? fault::OutsideSkus(context) : fault::ParseSkus(context, skus);
+        // A share runs beside the others, so that all the stages take a short while in all.
+        const auto [part, parts] = ParseShare(share);
+        std::vector<std::string> chosen;
+        for (size_t i = size_t(part - 1); i < listed.size(); i += size_t(parts))
+            chosen.push_back(listed[i]);
         if (*stages) return fault::RunStages(context, stageActions, chosen);
         return fault::RunLeave(context, leaveRounds, chosen, scripts);
     }
