@@ -104,6 +104,12 @@ uint32_t SeedOf(const Context& context, const std::string& sku, int round) {
     return context.seed * 7919u + uint32_t(SkuNumber(sku)) * 131u + uint32_t(round) * 100003u;
 }
 
+// The answer given since the last call, if any.
+std::optional<std::string> TakeAnswer() {
+    const auto& probe = PlayHooks::Answers();
+    return probe ? probe() : std::nullopt;
+}
+
 std::unique_ptr<play::Player> StartOnStage(const Context& context, const std::string& sku,
                                            uint32_t seed, std::string* error) {
     play::Player::Setup setup;
@@ -114,6 +120,9 @@ std::unique_ptr<play::Player> StartOnStage(const Context& context, const std::st
     setup.print = [](const std::string&) {};
     auto player = std::make_unique<play::Player>(std::move(setup));
     if (!player->Start(error)) return nullptr;
+    // The last answer is kept for the player to ask about, also past the end of the game that
+    // gave it: this game's answers start now.
+    TakeAnswer();
     return player;
 }
 
@@ -162,12 +171,6 @@ std::string PlayFromHome(play::Player& player, std::string* error) {
     }
     *error = "home's Play leads to no stage in play";
     return {};
-}
-
-// The answer given since the last call, if any.
-std::optional<std::string> TakeAnswer() {
-    const auto& probe = PlayHooks::Answers();
-    return probe ? probe() : std::nullopt;
 }
 
 // The hand leaves the phone: every finger up, the phone upright, the game in the foreground.
@@ -576,7 +579,7 @@ int RunLeave(const Context& context, int rounds, const std::vector<std::string>&
     WatchForDeath();
     const auto started = std::chrono::steady_clock::now();
     Tally tally;
-    int cuts = 0, answersAlone = 0;
+    int cuts = 0, answersAlone = 0, stoppedEarly = 0;
     for (const std::string& sku : skus) {
         std::string error;
         const auto file = scripts / (sku + ".play");
@@ -594,7 +597,8 @@ int RunLeave(const Context& context, int rounds, const std::vector<std::string>&
             auto uniform = [&random](int low, int high) {
                 return std::uniform_int_distribution<int>(low, high)(random);
             };
-            // A cut after any line, answers and waits included, and up to two seconds on.
+            // A cut after any line, answers and waits included (or part of the way through a wait
+            // or a shake), and up to two seconds on.
             const size_t lines = script->commands.size();
             const size_t cut = size_t(uniform(0, int(lines) - 1));
             const int frames = uniform(0, 120);
@@ -624,7 +628,24 @@ int RunLeave(const Context& context, int rounds, const std::vector<std::string>&
             // falls there instead, which is no fault of the stage.
             for (size_t i = 0; i <= cut && player->Running(); ++i) {
                 std::string why;
-                if (!player->Execute(script->commands[i], &why)) break;
+                const play::Command& command = script->commands[i];
+                if (i == cut && command.seconds &&
+                    (command.verb == play::Verb::Wait || command.verb == play::Verb::Shake)) {
+                    // The last wait or shake is cut short: the stage is left part of the way
+                    // through it, the phone still shaking.
+                    const int within = int(*command.seconds * 60 * uniform(0, 99) / 100);
+                    if (command.verb == play::Verb::Shake)
+                        player->Device().Shake(*command.seconds, command.g);
+                    player->Step(within);
+                    break;
+                }
+                if (!player->Execute(command, &why)) {
+                    ++stoppedEarly;
+                    std::fprintf(stderr, "wimbly-fault: note: stage %s, seed %u: %s.play:%d: %s\n",
+                                 sku.c_str(), seed, sku.c_str(), script->commands[i].line,
+                                 why.c_str());
+                    break;
+                }
             }
             player->Step(frames);
             ++cuts;
@@ -692,9 +713,11 @@ int RunLeave(const Context& context, int rounds, const std::vector<std::string>&
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
-        "leave: %d stages, %d cuts, %d left and played on (%ld actions), %d next stages that "
-        "answer alone, in %.0f s; %d failed\n",
-        tally.stages, cuts, int(tally.leaves), tally.actions, answersAlone, seconds, tally.failed);
+        "leave: %d stages, %d cuts (%d before the line cut at, where the script stopped), %d "
+        "left and played on (%ld actions), %d next stages that answer alone, in %.0f s; %d "
+        "failed\n",
+        tally.stages, cuts, stoppedEarly, int(tally.leaves), tally.actions, answersAlone, seconds,
+        tally.failed);
     return tally.failed ? 1 : 0;
 }
 
