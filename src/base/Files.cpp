@@ -38,7 +38,13 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+std::atomic<bool> gSynced{true};
+
 }  // namespace
+
+void SetSyncedWrites(bool synced) {
+    gSynced = synced;
+}
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error) {
@@ -64,7 +70,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     int code = WriteAll(fd, bytes);
     const char* step = "write";
-    if (code == 0 && ::fsync(fd) != 0) code = errno, step = "sync";
+    const bool synced = gSynced;
+    if (code == 0 && synced && ::fsync(fd) != 0) code = errno, step = "sync";
     // Some file systems report a failed write only when the file is closed.
     if (::close(fd) != 0 && code == 0) code = errno, step = "close";
     if (code == 0 && ::rename(temp.c_str(), path.c_str()) != 0) code = errno, step = "replace";
@@ -76,7 +83,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
     // The rename is durable only once the folder itself is on disk. The new content is in
     // place already, so a failure here is not worth reporting.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = synced ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

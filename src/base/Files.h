@@ -14,6 +14,10 @@ namespace wimbly {
 // no temporary file remains, and `error` (if given) says what went wrong.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
+// Off: WriteFileAtomically still replaces files whole through a renamed temporary file, but
+// waits for no sync, for a record that is thrown away when the program ends and so need not
+// outlive a power cut (each sync costs some milliseconds, a dozen of them at a first start).
+void SetSyncedWrites(bool synced);
 
 // Far above any record, settings or preferences file the game writes (tens of KiB), and low
 // enough that a wrong file costs a moment and a little memory, not the machine.

@@ -39,6 +39,16 @@ Tween Fade(Object& target, float alpha, float seconds, Ease ease) {
 Tween FadeTexts(Object& target, float alpha, float seconds, Ease ease) {
     return wimbly::FadeTexts(target, alpha, seconds).SetEase(ease);
 }
+Tween FadeGroup(Object& target, float alpha, float seconds, Ease ease) {
+    auto* group = target.Get<CanvasGroup>();
+    if (!group) return {};
+    Ref<CanvasGroup> faded(group);
+    return TweenValue(target, group->alpha, alpha, seconds,
+                      [faded](float value) {
+                          if (faded) faded->SetAlpha(value);
+                      })
+        .SetEase(ease);
+}
 Tween Fill(Object& target, float amount, float seconds, Ease ease) {
     return FillTo(target, amount, seconds).SetEase(ease);
 }
@@ -149,6 +159,15 @@ bool SidewaysTilt::Drive(Object& moved, float threshold) const {
 
 bool LanguageContains(std::string_view part) {
     return Localization::Current().CurrentCode().find(part) != std::string_view::npos;
+}
+
+Routine ShowAlert(Ref<Text> alert) {
+    if (!alert) co_return;
+    KillTweens(alert->GetObject());
+    alert->SetAlpha(0);
+    Fade(alert->GetObject(), 1, 0.5f, Ease::InSine);
+    co_await Seconds(4.5f);
+    if (alert) Fade(alert->GetObject(), 0, 0.1f, Ease::InSine);
 }
 
 void FadeInExplain(const Ref<Text>& explain, float seconds, Ease ease) {

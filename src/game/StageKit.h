@@ -7,6 +7,7 @@
 
 #include "base/Math.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/Tween.h"
 
 namespace wimbly {
@@ -39,6 +40,9 @@ Tween Turn(Object& target, float degrees, float seconds, Ease ease = Ease::Linea
 Tween Fade(Object& target, float alpha, float seconds, Ease ease = Ease::Linear);
 // The alpha of the target's text and of every text under it.
 Tween FadeTexts(Object& target, float alpha, float seconds, Ease ease = Ease::Linear);
+// The alpha of the target's canvas group, so that a picture of several parts fades as one, from
+// the group's alpha at the call; nothing happens to a target without a group.
+Tween FadeGroup(Object& target, float alpha, float seconds, Ease ease = Ease::Linear);
 Tween Fill(Object& target, float amount, float seconds, Ease ease = Ease::Linear);
 
 // ---- Saved start positions ----
@@ -126,6 +130,13 @@ bool LanguageContains(std::string_view part);
 
 // The explain fade-in: the text's alpha to 1, in 0.3 s with a sine ease in and out unless told.
 void FadeInExplain(const Ref<Text>& explain, float seconds = 0.3f, Ease ease = Ease::InOutSine);
+
+// ---- Alert text ----
+
+// The hint that a stage flashes after a try that fell short ("Shake harder!"): its tweens
+// stopped, the text fades in from nothing in 0.5 s, stays 4.5 s and fades out in 0.1 s, with a
+// sine ease in. For a routine of the stage to await, so that it stops with the stage.
+Routine ShowAlert(Ref<Text> alert);
 
 }  // namespace kit
 }  // namespace wimbly

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/App.h"
 #include "main/Options.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         throwAway =
             std::filesystem::temp_directory_path() / ("wimbly-stage-" + std::to_string(::getpid()));
         launch.dataFolder = throwAway;
+        SetSyncedWrites(false);
     }
     std::filesystem::create_directories(launch.dataFolder, ignored);
     const std::filesystem::path assets = FindAssetFolder(argv[0]);

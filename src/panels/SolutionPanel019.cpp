@@ -15,9 +15,6 @@ public:
 
     WIMBLY_FIELD(Ref<Object>, m_numberGroup);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel019::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel019::PlayAnimation); }
-
 private:
     // Every image on the group and under it, hidden ones included, listed afresh each round.
     std::vector<Image*> Numbers() const {
@@ -26,7 +23,7 @@ private:
         return images;
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         for (;;) {
             for (Image* number : Numbers()) {
                 number->GetObject().SetActive(true);

@@ -18,9 +18,8 @@ public:
 
     void PlaySolutionAnimation() override {
         for (Image* image : Listed<Image>()) image->GetObject().SetActive(false);
-        StartRoutine(&SolutionPanel024::PlayAnimation);
+        PanelFamily::PlaySolutionAnimation();
     }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel024::PlayAnimation); }
 
 private:
     // Every image (or text) on the number group and under it, hidden ones included.
@@ -31,7 +30,7 @@ private:
         return found;
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         m_solutionGroup->SetActive(true);
         co_await Seconds(0.3f);
         for (;;) {

@@ -19,11 +19,8 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_coverImage);
     WIMBLY_FIELD(Ref<Image>, m_handImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel027::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel027::PlayAnimation); }
-
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand = m_handImage->GetObject();
         Object& cover = m_coverImage->GetObject();
         m_solutionGroup->SetActive(true);

@@ -15,11 +15,8 @@ public:
 
     WIMBLY_FIELD(Ref<Image>, m_lineImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel028::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel028::PlayAnimation); }
-
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         for (;;) {
             while (m_lineImage->FillAmount() < 1) {
                 m_lineImage->SetFillAmount(std::min(1.f, m_lineImage->FillAmount() + 0.025f));

@@ -21,9 +21,6 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_lightBallOffImage);
     WIMBLY_FIELD(Ref<Image>, m_lightBallOnImage);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel043::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel043::PlayAnimation); }
-
 private:
     void Press(bool pressed) {
         m_handImage->GetObject().SetActive(!pressed);
@@ -36,7 +33,7 @@ private:
         kit::MoveLocal(bulb, Vec2(at.x, at.y - 20), seconds, Ease::InSine);
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand = *m_handGroup;
         Object& on = m_lightBallOnImage->GetObject();
         Object& off = m_lightBallOffImage->GetObject();

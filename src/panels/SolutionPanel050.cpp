@@ -23,13 +23,10 @@ public:
     WIMBLY_FIELD(Ref<Image>, m_circle03Image);
     WIMBLY_FIELD(Ref<Text>, m_solutionText);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel050::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel050::PlayAnimation); }
-
 private:
     // The blanks are as the statements are shown: three before each colour tag, two after the
     // third slash.
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         m_stamtement01Text->SetText("3 / 7   <color=#FFB607FF>C H I</color> C K E N");
         co_await Ring(m_circle01Image);
         co_await Seconds(0.3f);

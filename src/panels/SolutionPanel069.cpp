@@ -3,6 +3,7 @@
 #include "engine/Templates.h"
 #include "engine/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "game/StageKit.h"
 #include "panels/PanelFamily.h"
 
 namespace wimbly {
@@ -19,21 +20,13 @@ public:
     WIMBLY_FIELD(Ref<Object>, m_cover3Image);
     WIMBLY_FIELD(Ref<Object>, m_cover4Image);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel069::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel069::PlayAnimation); }
-
 private:
     // A cover is a picture of several parts, so it fades as one group.
     static void Fade(Object& cover, float alpha, float seconds = 0.4f) {
-        auto* group = cover.Get<CanvasGroup>();
-        if (!group) return;
-        Ref<CanvasGroup> faded(group);
-        TweenValue(cover, group->alpha, alpha, seconds, [faded](float value) {
-            if (faded) faded->SetAlpha(value);
-        }).SetEase(Ease::InOutSine);
+        kit::FadeGroup(cover, alpha, seconds, Ease::InOutSine);
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         for (;;) {
             Fade(*m_cover1Image, 1);
             co_await Seconds(0.4f);

@@ -24,21 +24,13 @@ public:
     WIMBLY_FIELD(Ref<Object>, m_cover3Image);
     WIMBLY_FIELD(Ref<Object>, m_cover4Image);
 
-    void PlaySolutionAnimation() override { StartRoutine(&SolutionPanel071::PlayAnimation); }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel071::PlayAnimation); }
-
 private:
     // A cover is a picture of several parts, so it fades as one group.
     static void Fade(Object& cover, float alpha, float seconds = 0.4f) {
-        auto* group = cover.Get<CanvasGroup>();
-        if (!group) return;
-        Ref<CanvasGroup> faded(group);
-        TweenValue(cover, group->alpha, alpha, seconds, [faded](float value) {
-            if (faded) faded->SetAlpha(value);
-        }).SetEase(Ease::InOutSine);
+        kit::FadeGroup(cover, alpha, seconds, Ease::InOutSine);
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         Object& hand = m_handImage->GetObject();
         Object& elephant = m_elephantImage->GetObject();
         m_solutionObjectGroup->SetActive(true);

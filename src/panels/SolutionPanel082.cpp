@@ -17,12 +17,11 @@ public:
 
     void PlaySolutionAnimation() override {
         m_relationshipImage->SetFillAmount(0.12f);
-        StartRoutine(&SolutionPanel082::PlayAnimation);
+        PanelFamily::PlaySolutionAnimation();
     }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel082::PlayAnimation); }
 
 private:
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         while (m_relationshipImage->FillAmount() < 1) {
             m_relationshipImage->SetFillAmount(
                 std::min(1.f, m_relationshipImage->FillAmount() + 0.01f));

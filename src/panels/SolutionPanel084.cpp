@@ -19,9 +19,8 @@ public:
 
     void PlaySolutionAnimation() override {
         PutBack();
-        StartRoutine(&SolutionPanel084::PlayAnimation);
+        PanelFamily::PlaySolutionAnimation();
     }
-    void StopSolutionAnimation() override { StopRoutine(&SolutionPanel084::PlayAnimation); }
 
 private:
     Object& Switch() { return m_powerSwitchImage->GetObject(); }
@@ -34,7 +33,7 @@ private:
         Owl().SetScale(1);
     }
 
-    Routine PlayAnimation() {
+    Routine PlayAnimation() override {
         for (;;) {
             kit::MoveLocal(Hand(), Vec2(283, Hand().LocalPosition().y), 0.3f, Ease::OutSine);
             co_await Seconds(0.2f);

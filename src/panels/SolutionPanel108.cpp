@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/StageKit.h"
 #include "panels/PanelFamily.h"
+#include "panels/PhoneShake.h"
 
 namespace wimbly {
 
@@ -32,12 +33,7 @@ public:
             text.SetActive(true);
             arrow.SetActive(true);
             co_await Seconds(0.5f);
-            for (int bobs = 0; bobs < 5; ++bobs) {
-                kit::MoveLocal(phone, Vec2(phone.LocalPosition().x, -70), 0.1f, Ease::InOutSine);
-                co_await Seconds(0.1f);
-                kit::MoveLocal(phone, Vec2(phone.LocalPosition().x, 0), 0.1f, Ease::InOutSine);
-                co_await Seconds(0.1f);
-            }
+            co_await panels::Bob(Ref<Object>(phone), -70, 0);
             co_await Seconds(1.5f);
             text.SetActive(false);
             arrow.SetActive(false);

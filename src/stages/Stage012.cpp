@@ -1,5 +1,3 @@
-#include <glm/geometric.hpp>
-
 #include "engine/Binder.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
@@ -8,6 +6,7 @@
 #include "engine/ui/Pointer.h"
 #include "game/BaseStage.h"
 #include "game/StageKit.h"
+#include "stages/Bedroom.h"
 
 namespace wimbly {
 
@@ -38,10 +37,7 @@ public:
     Ref<Image> blackImg, W1Img, W2Img;
 
     bool isPassStage = false;
-    int pointerId = 0;
-    // The two presses held, by finger; -1 when free. Their live events come from the pointer
-    // system, so the positions are always this frame's.
-    int touchData1 = -1, touchData2 = -1;
+    bedroom::FingerSpread spread;
     int PassValue = 250;
 
     void PrepareView() override {
@@ -66,18 +62,12 @@ public:
             return;
         }
         if (InEditor()) PassStage();
-        if (touchData1 < 0) {
-            ++pointerId;
-            touchData1 = event.pointerId;
-        } else if (touchData2 < 0) {
-            ++pointerId;
-            touchData2 = event.pointerId;
-        }
+        spread.Press(event.pointerId);
     }
 
     WIMBLY_HANDLER(OnDrag)(PointerEvent&) {
         if (isPassStage) return;
-        const float s = Travel();
+        const float s = spread.Travel(GetWorld());
         if (s <= 30) return;
         const float p = float(PassValue);
         SetWindowFill(1 - ((s - 30) * 0.5f) / (p - 30));
@@ -87,8 +77,8 @@ public:
 
     WIMBLY_HANDLER(OnPointerUp)(PointerEvent& event) {
         if (isPassStage) return;
-        if (!IsHeld(event.pointerId)) return;
-        touchData1 = touchData2 = -1;
+        if (!spread.Holds(event.pointerId)) return;
+        spread.LetGo();
         SetWindowFill(1);
         blackImg->SetAlpha(0.4f);
     }
@@ -105,40 +95,12 @@ public:
     void DisableTouchEvents() { isPassStage = true; }
 
 private:
-    bool IsHeld(int finger) const {
-        return finger >= 0 && (finger == touchData1 || finger == touchData2);
-    }
-
-    // The summed travel of the two held fingers from their press points; 0 unless both are held.
-    float Travel() const {
-        if (touchData1 < 0 || touchData2 < 0) return 0;
-        const PointerEvent* first = GetWorld().Pointers().Find(touchData1);
-        const PointerEvent* second = GetWorld().Pointers().Find(touchData2);
-        if (!first || !second) return 0;
-        return glm::length(first->position - first->pressPosition) +
-               glm::length(second->position - second->pressPosition);
-    }
-
     void SetWindowFill(float amount) {
         W1Img->SetFillAmount(amount);
         W2Img->SetFillAmount(amount);
     }
 
-    Routine Sleep() {
-        for (;;) {
-            kit::Fade(*ZText1, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText2, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText1, 0, 0.3f);
-            kit::Fade(*ZText3, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText2, 0, 0.3f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText3, 0, 0.3f);
-            co_await Seconds(1.2f);
-        }
-    }
+    Routine Sleep() { co_await bedroom::Snore(ZText1, ZText2, ZText3); }
 
     // He sits up, drops to the floor and hops for joy.
     Routine PassAnimation() {

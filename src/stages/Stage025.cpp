@@ -48,34 +48,14 @@ public:
     }
 
     WIMBLY_HANDLER(OnPointerDownKeyboardImage)(PointerEvent& eventData) {
-        if (isStagePass) return;
-        // The key itself: its label takes no hits, so the finger lands on the key.
-        Object* key = eventData.hovered.Get();
-        if (!key) return;
-        Text& display = *InputText;
-        if (key->Name() == "Enter Panel") {
-            isStagePass = true;
-            if (canPass && display.GetText() == "8") {
-                AnswerRight();
-                return;
-            }
-            AnswerWrong();
-            RestartRoutine(&Stage025::DelayToReset, 1.0f);
+        if (isStagePass || !KeypadDisplay::Press(*InputText, eventData, true)) return;
+        isStagePass = true;
+        if (canPass && InputText->GetText() == "8") {
+            AnswerRight();
             return;
         }
-        if (key->Name() == "Delete Panel") {
-            KeypadDisplay::DeleteLast(display);
-            return;
-        }
-        if (key->Name() == "Dot Panel") {
-            KeypadDisplay::Append(display, ".");
-            return;
-        }
-        const auto* digit = key->Get<Stage025Number>();
-        if (!digit) return;
-        // One 0 is as many as a display can say.
-        if (digit->Number == 0 && display.GetText() == "0") return;
-        KeypadDisplay::Append(display, std::to_string(digit->Number));
+        AnswerWrong();
+        RestartRoutine(&Stage025::DelayToReset, 1.0f);
     }
 
 private:

@@ -11,13 +11,6 @@
 
 namespace wimbly {
 
-// The digit that one key of this stage's keypad types.
-class Stage048Number : public Component {
-public:
-    WIMBLY_FIELD(int, Number) = 0;
-};
-WIMBLY_COMPONENT(Stage048Number);
-
 // "Move two matches to make the biggest number, then type it." The matches spell 508.
 //   Tempting: a three-digit number, as in every match puzzle (998 and the like cannot be made
 //   with two moves anyway).
@@ -54,27 +47,14 @@ public:
     }
 
     WIMBLY_HANDLER(OnPointerDownKeyboardImage)(PointerEvent& eventData) {
-        if (isStagePass) return;
-        // The key itself: its label takes no hits, so the finger lands on the key.
-        Object* key = eventData.hovered.Get();
-        if (!key) return;
-        Text& display = *InputText;
-        if (key->Name() == "Enter Panel") {
-            if (display.GetText() == "51181") {
-                isStagePass = true;
-                AnswerRight();
-                return;
-            }
-            AnswerWrong();
-            RestartRoutine(&Stage048::DelayToReset, 1.0f);
+        if (isStagePass || !KeypadDisplay::Press(*InputText, eventData)) return;
+        if (InputText->GetText() == "51181") {
+            isStagePass = true;
+            AnswerRight();
             return;
         }
-        if (key->Name() == "Delete Panel") {
-            KeypadDisplay::DeleteLast(display);
-            return;
-        }
-        if (const auto* digit = key->Get<Stage048Number>())
-            KeypadDisplay::Append(display, std::to_string(digit->Number));
+        AnswerWrong();
+        RestartRoutine(&Stage048::DelayToReset, 1.0f);
     }
 
 private:

@@ -1,5 +1,3 @@
-#include <glm/geometric.hpp>
-
 #include "base/Color.h"
 #include "engine/Binder.h"
 #include "engine/Object.h"
@@ -11,6 +9,7 @@
 #include "game/GM.h"
 #include "game/GameMgr.h"
 #include "game/StageKit.h"
+#include "stages/Bedroom.h"
 
 namespace wimbly {
 
@@ -48,9 +47,7 @@ public:
     bool isPassing = false;
     bool isFailing = false;
     Ref<Image> W1Img, W2Img;
-    int pointerId = 0;
-    // The two presses held, by finger; -1 when free.
-    int touchData1 = -1, touchData2 = -1;
+    bedroom::FingerSpread spread;
     int PassValue = 250;
 
     void PrepareView() override {
@@ -78,18 +75,12 @@ public:
 
     WIMBLY_HANDLER(OnPointerDownTouchPanel)(PointerEvent& event) {
         if (isSunEnable || isFailing) return;
-        if (touchData1 < 0) {
-            ++pointerId;
-            touchData1 = event.pointerId;
-        } else if (touchData2 < 0) {
-            ++pointerId;
-            touchData2 = event.pointerId;
-        }
+        spread.Press(event.pointerId);
     }
 
     WIMBLY_HANDLER(OnDragTouchPanel)(PointerEvent&) {
         if (isSunEnable || isFailing) return;
-        const float s = Travel();
+        const float s = spread.Travel(GetWorld());
         if (s <= 30) return;
         const float p = float(PassValue);
         SetWindowFill(1 - ((s - 30) * 0.5f) / (p - 30));
@@ -98,8 +89,8 @@ public:
 
     WIMBLY_HANDLER(OnPointerUpTouchPanel)(PointerEvent& event) {
         if (isSunEnable || isFailing) return;
-        if (!IsHeld(event.pointerId)) return;
-        touchData1 = touchData2 = -1;
+        if (!spread.Holds(event.pointerId)) return;
+        spread.LetGo();
         SetWindowFill(1);
     }
 
@@ -118,19 +109,6 @@ public:
 private:
     static Image& Img(Object& object) { return *object.Get<Image>(); }
 
-    bool IsHeld(int finger) const {
-        return finger >= 0 && (finger == touchData1 || finger == touchData2);
-    }
-
-    float Travel() const {
-        if (touchData1 < 0 || touchData2 < 0) return 0;
-        const PointerEvent* first = GetWorld().Pointers().Find(touchData1);
-        const PointerEvent* second = GetWorld().Pointers().Find(touchData2);
-        if (!first || !second) return 0;
-        return glm::length(first->position - first->pressPosition) +
-               glm::length(second->position - second->pressPosition);
-    }
-
     void SetWindowFill(float amount) {
         W1Img->SetFillAmount(amount);
         W2Img->SetFillAmount(amount);
@@ -148,21 +126,7 @@ private:
         return !IsGameOver() && !(game && game->Lives <= 0);
     }
 
-    Routine Sleep() {
-        for (;;) {
-            kit::Fade(*ZText1, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText2, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText1, 0, 0.3f);
-            kit::Fade(*ZText3, 1, 0.6f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText2, 0, 0.3f);
-            co_await Seconds(0.3f);
-            kit::Fade(*ZText3, 0, 0.3f);
-            co_await Seconds(1.2f);
-        }
-    }
+    Routine Sleep() { co_await bedroom::Snore(ZText1, ZText2, ZText3); }
 
     // Once the sun is up: the curtains stay half open, and 8 s later the shadows lift and the
     // light sweeps toward his pillow, a thousandth of the room a frame.
@@ -216,7 +180,7 @@ private:
         kit::MoveX(view, 0, 0.125f, Ease::InSine);
         co_await Seconds(0.125f);
         isSunEnable = false;
-        touchData1 = touchData2 = -1;
+        spread.LetGo();
         StartRoutine(&Stage063::UpdataLight);
         isFailing = false;
         co_await NextFrame();

@@ -28,31 +28,14 @@ public:
     void PrepareView() override {}
 
     WIMBLY_HANDLER(OnPointerDownKeyboardImage)(PointerEvent& eventData) {
-        if (isStagePass) return;
-        // The key itself: its label takes no hits, so the finger lands on the key.
-        Object* key = eventData.hovered.Get();
-        if (!key) return;
-        Text& display = *InputText;
-        if (key->Name() == "Enter Panel") {
-            isStagePass = true;
-            if (display.GetText() == Answer) {
-                AnswerRight();
-                return;
-            }
-            AnswerWrong();
-            RestartRoutine(&Stage090::DelayToReset, 1.0f);
+        if (isStagePass || !KeypadDisplay::Press(*InputText, eventData)) return;
+        isStagePass = true;
+        if (InputText->GetText() == Answer) {
+            AnswerRight();
             return;
         }
-        if (key->Name() == "Delete Panel") {
-            KeypadDisplay::DeleteLast(display);
-            return;
-        }
-        if (key->Name() == "Dot Panel") {
-            KeypadDisplay::Append(display, ".");
-            return;
-        }
-        if (const auto* digit = key->Get<Stage025Number>())
-            KeypadDisplay::Append(display, std::to_string(digit->Number));
+        AnswerWrong();
+        RestartRoutine(&Stage090::DelayToReset, 1.0f);
     }
 
 private:

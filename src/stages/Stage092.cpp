@@ -8,6 +8,7 @@
 #include "engine/ui/Pointer.h"
 #include "game/BaseStage.h"
 #include "game/StageKit.h"
+#include "stages/TenCounters.h"
 
 namespace wimbly {
 
@@ -21,16 +22,10 @@ namespace wimbly {
 //   Solution: blue ten times, slide it over, orange ten times.
 // There is no wrong answer. The sliding group is sluggish at first: it stays put until the
 // finger is 300 units away, then trails it by 300; after a release it follows the finger.
-class Stage092 : public BaseStage {
+class Stage092 : public TenCountersStage {
 public:
-    WIMBLY_FIELD(Ref<Text>, m_counterNumber01Text);
-    WIMBLY_FIELD(Ref<Text>, m_counterNumber02Text);
-    WIMBLY_FIELD(Ref<Object>, m_counter01Group);
-    WIMBLY_FIELD(Ref<Object>, m_counter02Group);
-    bool m_isPlaying = true;
     bool m_isDrag = false;
     bool m_isOverDrag = false;
-    int m_answer01Index = 0, m_answer02Index = 0;
     Vec2 m_buttonPointer02Position{0};
     Vec2 m_buttonPointer02LastPosition{0};
 
@@ -43,30 +38,18 @@ public:
     }
 
     WIMBLY_HANDLER(OnButtonPointer01Down)(PointerEvent&) {
-        if (!m_isPlaying) return;
-        if (m_answer01Index > 9) {
-            RestartRoutine(&Stage092::FrameShakeAnimation, m_counter01Group);
-            return;
-        }
+        if (!Takes(1)) return;
         m_counter01Group->SetActive(true);
-        ++m_answer01Index;
-        m_counterNumber01Text->SetText(std::to_string(m_answer01Index));
-        PassWhenBothFull();
+        CountUp(1);
     }
 
     WIMBLY_HANDLER(OnButtonPointer02Down)(PointerEvent& eventData) {
-        if (!m_isPlaying) return;
-        if (m_answer02Index > 9) {
-            RestartRoutine(&Stage092::FrameShakeAnimation, m_counter02Group);
-            return;
-        }
+        if (!Takes(2)) return;
         if (Object* group = GroupOf(eventData.hovered.Get())) {
             m_buttonPointer02Position = group->AnchoredPosition();
             m_buttonPointer02LastPosition = m_buttonPointer02Position;
         }
-        ++m_answer02Index;
-        m_counterNumber02Text->SetText(std::to_string(m_answer02Index));
-        PassWhenBothFull();
+        CountUp(2);
     }
 
     // Also after the pass: the group slides whatever the counts are.
@@ -89,25 +72,6 @@ public:
 
 private:
     static Object* GroupOf(Object* button) { return button ? button->Parent() : nullptr; }
-
-    void PassWhenBothFull() {
-        if (m_answer01Index <= 9 || m_answer02Index <= 9) return;
-        m_isPlaying = false;
-        AnswerRight();
-    }
-
-    // A full counter wobbles and comes to rest upright.
-    Routine FrameShakeAnimation(Ref<Object> target) {
-        if (!target) co_return;
-        KillTweens(*target);
-        target->SetRotation(0);
-        // Turns about the axis pointing away from the viewer: a positive one is clockwise.
-        for (const float degrees : {20.f, -20.f, 20.f}) {
-            kit::Turn(*target, -degrees, 0.1f, Ease::OutSine);
-            co_await Seconds(0.1f);
-        }
-        target->SetRotation(0);
-    }
 };
 WIMBLY_COMPONENT(Stage092);
 

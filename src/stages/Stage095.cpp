@@ -103,14 +103,7 @@ private:
             shaker->Shake(FrameImage.Get(), 0.3f, 0.3f, false);
     }
 
-    Routine showTextAnimation() {
-        Object& alert = m_showAlertText->GetObject();
-        KillTweens(alert);
-        m_showAlertText->SetAlpha(0);
-        kit::Fade(alert, 1, 0.5f, Ease::InSine);
-        co_await Seconds(4.5f);
-        kit::Fade(alert, 0, 0.1f, Ease::InSine);
-    }
+    Routine showTextAnimation() { co_await kit::ShowAlert(m_showAlertText); }
 };
 WIMBLY_COMPONENT(Stage095);
 

@@ -153,14 +153,7 @@ private:
         }
     }
 
-    Routine showTextAnimation() {
-        Object& alert = m_showAlertText->GetObject();
-        KillTweens(alert);
-        m_showAlertText->SetAlpha(0);
-        kit::Fade(alert, 1, 0.5f, Ease::InSine);
-        co_await Seconds(4.5f);
-        kit::Fade(alert, 0, 0.1f, Ease::InSine);
-    }
+    Routine showTextAnimation() { co_await kit::ShowAlert(m_showAlertText); }
 
     std::vector<Text*> ZTexts() const {
         return {Bat1ZText1.Get(), Bat1ZText2.Get(), Bat1ZText3.Get(),

@@ -172,14 +172,7 @@ private:
         co_await NextFrame();
     }
 
-    Routine showTextAnimation() {
-        Object& alert = m_showAlertText->GetObject();
-        KillTweens(alert);
-        m_showAlertText->SetAlpha(0);
-        kit::Fade(alert, 1, 0.5f, Ease::InSine);
-        co_await Seconds(4.5f);
-        kit::Fade(alert, 0, 0.1f, Ease::InSine);
-    }
+    Routine showTextAnimation() { co_await kit::ShowAlert(m_showAlertText); }
 
     // One cycle a frame: the engine resumes a next-frame wait begun during input or an update
     // later in that same frame, so wait on until the frame has turned.

@@ -163,13 +163,8 @@ private:
     }
 
     Routine showTextAnimation() {
-        Object& alert = m_showAlertText->GetObject();
-        KillTweens(alert);
         isTryHarderIng = true;
-        m_showAlertText->SetAlpha(0);
-        kit::Fade(alert, 1, 0.5f, Ease::InSine);
-        co_await Seconds(4.5f);
-        kit::Fade(alert, 0, 0.1f, Ease::InSine);
+        co_await kit::ShowAlert(m_showAlertText);
         isTryHarderIng = false;
     }
 

@@ -16,26 +16,19 @@ namespace wimbly {
 // longer shadow for it: dragged off the stack (once the finger is more than 100 units from the
 // middle of the screen) it shows the six below. Done passes with the third die in view and the
 // last roll a double six.
-class Stage121 : public BaseStage {
+class Stage121 : public DiceStage {
 public:
     WIMBLY_FIELD(Ref<Image>, m_hideDiceImage);
-    WIMBLY_FIELD(Ref<Image>, m_rightDiceImage);
-    WIMBLY_FIELD(Ref<Image>, m_leftDiceImage);
-    WIMBLY_FIELD(std::string, m_dice5PointSprite);
-    WIMBLY_FIELD(std::string, m_dice6PointSprite);
     bool m_isPass = false;
     bool m_isDrag = false;
-    bool m_isTwoDicesIsSix = false;
-    bool m_isAnimation = false;
-    float m_maxMagnitude = 2.5f;
     float m_maxMoveDistance = 100;
-    int m_shakeCount = 0;
+
+    Stage121() : DiceStage(2.5f) {}
 
     void PrepareView() override {
-        m_isPass = m_isDrag = m_isTwoDicesIsSix = m_isAnimation = false;
-        m_maxMagnitude = 2.5f;
+        m_isPass = m_isDrag = false;
+        PrepareDice();
         m_maxMoveDistance = 100;
-        m_shakeCount = 0;
         m_hideDiceImage->GetObject().SetActive(false);
     }
 
@@ -64,32 +57,12 @@ public:
 
     WIMBLY_HANDLER(OnDoneButtonPointerDown)() {
         if (m_isPass && m_isAnimation) return;
-        if (m_isDrag && m_isTwoDicesIsSix) {
+        if (m_isDrag && m_isTwoDicesAreSix) {
             m_isPass = true;
             AnswerRight();
         } else {
             AnswerWrong();
         }
-    }
-
-private:
-    Routine DetectShake() {
-        return Poll(
-            [this] {
-                if (m_isAnimation || glm::length(Acceleration()) <= m_maxMagnitude) return;
-                m_isAnimation = true;
-                ++m_shakeCount;
-                m_isTwoDicesIsSix =
-                    dice::DealRoll(m_shakeCount, *m_leftDiceImage, *m_rightDiceImage,
-                                   m_dice5PointSprite, m_dice6PointSprite);
-                StartRoutine(&Stage121::DiceAnimation);
-            },
-            PollGuard::Unguarded);
-    }
-
-    Routine DiceAnimation() {
-        co_await dice::Wobble(m_leftDiceImage->GetObject(), m_rightDiceImage->GetObject());
-        m_isAnimation = false;
     }
 };
 WIMBLY_COMPONENT(Stage121);

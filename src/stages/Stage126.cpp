@@ -16,39 +16,32 @@ namespace wimbly {
 // phone can do better than a pair: a long press on a die showing six offers Copy, a long press on
 // the table then offers Paste, and the pasted six joins the table. Done passes with a copy on the
 // table and the last roll a double six; a later shake can still spoil the pair.
-class Stage126 : public BaseStage {
+class Stage126 : public DiceStage {
 public:
     enum class CountdownType { None = 0, FromDices = 1, FromOther = 2 };
 
     WIMBLY_FIELD(Ref<Object>, m_optionsGroup);
     WIMBLY_FIELD(Ref<Image>, m_copyDiceImage);
-    WIMBLY_FIELD(Ref<Image>, m_rightDiceImage);
-    WIMBLY_FIELD(Ref<Image>, m_leftDiceImage);
     WIMBLY_FIELD(Ref<Image>, m_copyButtonPressImage);
     WIMBLY_FIELD(Ref<Image>, m_pasteButtonPressImage);
-    WIMBLY_FIELD(std::string, m_dice5PointSprite);
-    WIMBLY_FIELD(std::string, m_dice6PointSprite);
     bool m_isPass = false;
-    bool m_isAnimation = false;
-    bool m_isTwoDicesAreSix = false;
     bool m_isPressOverTime = false;
     bool m_canTouch = false;
     bool m_isCopyButtonPress = false;
     bool m_isPasteButtonPress = false;
-    float m_maxMagnitude = 2;
-    int m_shakeCount = 0;
     Vec2 m_fingerPosition{0};
+
+    Stage126() : DiceStage(2) {}
 
     // The picture of a die that a long press can copy.
     static constexpr std::string_view kSixPicture = "121-Dice6Point";
 
     void PrepareView() override {
         m_canTouch = true;
-        m_isPass = m_isAnimation = m_isTwoDicesAreSix = m_isPressOverTime = false;
+        m_isPass = m_isPressOverTime = false;
+        PrepareDice();
         m_isCopyButtonPress = m_isPasteButtonPress = false;
-        m_maxMagnitude = 2;
         m_fingerPosition = Vec2(0);
-        m_shakeCount = 0;
         m_copyDiceImage->GetObject().SetActive(false);
         m_optionsGroup->SetActive(false);
     }
@@ -126,25 +119,6 @@ private:
             m_optionsGroup->SetActive(false);
         }
         RestartRoutine(&Stage126::CountdownTimer, type);
-    }
-
-    Routine DetectShake() {
-        return Poll(
-            [this] {
-                if (m_isAnimation || glm::length(Acceleration()) <= m_maxMagnitude) return;
-                m_isAnimation = true;
-                ++m_shakeCount;
-                m_isTwoDicesAreSix =
-                    dice::DealRoll(m_shakeCount, *m_leftDiceImage, *m_rightDiceImage,
-                                   m_dice5PointSprite, m_dice6PointSprite);
-                StartRoutine(&Stage126::DiceAnimation);
-            },
-            PollGuard::Unguarded);
-    }
-
-    Routine DiceAnimation() {
-        co_await dice::Wobble(m_leftDiceImage->GetObject(), m_rightDiceImage->GetObject());
-        m_isAnimation = false;
     }
 
     // The long press: after 1 s, Copy above a six before anything was copied, Paste above the

@@ -4,41 +4,16 @@
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "engine/ui/Graphic.h"
-#include "stages/SecondSetStage.h"
+#include "stages/CountingStage.h"
 
 namespace wimbly {
 
 // "How many corners?" A counter with +, -, clear and OK; the template's `answer` is right. The
 // explanation puts a dot on each corner, one after another.
-class nStage4 : public SecondSetStage {
+class nStage4 : public CountingStage {
 public:
-    int amount = 0;
-    WIMBLY_FIELD(int, answer) = 0;
-    WIMBLY_FIELD(Ref<Text>, amountShow);
     WIMBLY_FIELD(Ref<Object>, m_explainTObj);
     WIMBLY_FIELD(Ref<Object>, pentagon);
-
-    int Amount() const { return amount; }
-    void SetAmount(int value) { amount = value; }
-
-    WIMBLY_HANDLER(AddBtn)() {
-        ++amount;
-        Show();
-    }
-    WIMBLY_HANDLER(MinusBtn)() {
-        if (amount > 0) --amount;
-        Show();
-    }
-    WIMBLY_HANDLER(ClearBtn)() {
-        amount = 0;
-        Show();
-    }
-    WIMBLY_HANDLER(OkayBtn)() {
-        if (amount != answer) return WrongAnswer();
-        hasCompleted = true;
-        RightAnswer();
-    }
-    void Show() { amountShow->SetText(std::to_string(amount)); }
 
     void ShowExplain() override {
         pentagon->SetActive(false);

@@ -28,19 +28,25 @@ std::vector<std::string> Names(const std::filesystem::path& folder) {
 
 }  // namespace
 
+// Also without the syncs, as for a throw-away record: the file is still replaced whole.
 TEST(Files, WriteReplacesContentCreatesFoldersAndLeavesNoTemporaryFile) {
-    testing::TempFolder folder;
-    const auto path = folder / "save" / "deep" / "GameDb.xml";
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, "first", &error)) << error;
-    EXPECT_EQ(ReadFile(path), "first");
+    for (const bool synced : {true, false}) {
+        SCOPED_TRACE(synced ? "synced" : "not synced");
+        SetSyncedWrites(synced);
+        testing::TempFolder folder;
+        const auto path = folder / "save" / "deep" / "GameDb.xml";
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(path, "first", &error)) << error;
+        EXPECT_EQ(ReadFile(path), "first");
 
-    const std::string binary("a\0b\xff", 4);
-    ASSERT_TRUE(WriteFileAtomically(path, binary, &error)) << error;
-    EXPECT_EQ(ReadFile(path), binary);
-    ASSERT_TRUE(WriteFileAtomically(path, "", &error)) << error;
-    EXPECT_EQ(ReadFile(path), "");
-    EXPECT_EQ(Names(path.parent_path()), std::vector<std::string>{"GameDb.xml"});
+        const std::string binary("a\0b\xff", 4);
+        ASSERT_TRUE(WriteFileAtomically(path, binary, &error)) << error;
+        EXPECT_EQ(ReadFile(path), binary);
+        ASSERT_TRUE(WriteFileAtomically(path, "", &error)) << error;
+        EXPECT_EQ(ReadFile(path), "");
+        EXPECT_EQ(Names(path.parent_path()), std::vector<std::string>{"GameDb.xml"});
+    }
+    SetSyncedWrites(true);
 }
 
 TEST(Files, FailedWriteKeepsTheOldContentAndReportsWhy) {

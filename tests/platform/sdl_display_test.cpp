@@ -7,6 +7,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 namespace wimbly {
 namespace {
@@ -400,6 +403,100 @@ TEST_F(SdlDisplayTest, PresentsLetterboxedAndSkipsUnchangedFrames) {
     SDL_RenderClear(renderer);
     display_->Present(frame);
     EXPECT_EQ(pixel(500, 480), 0xFFFFFFu);
+}
+
+// A frame that differs from the last in a few items is drawn again only where they were and are
+// now, and the output ends up as a whole drawing of it would leave it; when much changes, it is
+// drawn whole.
+TEST_F(SdlDisplayTest, PresentsOnlyWhatChangedAsIfDrawnWhole) {
+    const auto halves = display_->LoadPicture("ui/halves");
+    ASSERT_TRUE(halves);
+    DrawItem turned = Item(DrawItem::Box{}, Rect::Around(Vec2(0), {300, 60}), palette::blue);
+    turned.toScreen = Affine::From({850, 1100}, 30, Vec2(1));
+    DrawItem clipped = Item(DrawItem::Box{}, {{500, 700}, {1000, 900}}, palette::ink);
+    clipped.clip = {{500, 700}, {750, 900}};
+    const DrawLayer top{{
+        Item(DrawItem::Box{40}, {{100, 1500}, {500, 1800}}, palette::red),
+        Item(DrawItem::Patch{halves}, {{600, 1600}, {1000, 1800}}),
+        turned,
+        clipped,
+        // Its glyphs reach past its rect, which is narrower than the word.
+        Item(DrawItem::Words{"Wimbly", 100}, {{100, 400}, {200, 420}}, palette::ink),
+        Item(DrawItem::Box{}, {{0, 0}, {1080, 300}}, palette::orange),
+    }};
+    // The same over a blurred layer, which does not change.
+    Frame plain, blurred;
+    plain.layers = {top};
+    blurred.layers = {{{Item(DrawItem::Box{}, {{200, 200}, {900, 1700}}, palette::green)}, 12},
+                      top};
+    std::vector<uint32_t> pixels(540 * 960);
+    const auto read = [&](SdlDisplay& display) {
+        SDL_RenderReadPixels(display.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             540 * 4);
+        return pixels;
+    };
+    const auto corner = [&](SdlDisplay& display) { return read(display)[0] & 0xFFFFFF; };
+
+    // Each change, and whether so little changed that the rest is left as it is.
+    const struct {
+        const char* what;
+        std::function<void(Frame&)> change;  // of the frame's top layer
+        bool partial;
+    } cases[] = {
+        {"a box moves", [](Frame& f) { f.layers.back().items[0].rect.min.y -= 90; }, true},
+        {"a turn",
+         [](Frame& f) {
+             f.layers.back().items[2].toScreen = Affine::From({850, 1100}, 75, Vec2(1));
+         },
+         true},
+        {"a clip widens", [](Frame& f) { f.layers.back().items[3].clip.max.x = 950; }, true},
+        {"a colour", [](Frame& f) { f.layers.back().items[1].color = palette::green; }, true},
+        {"the word",
+         [](Frame& f) {
+             std::get<DrawItem::Words>(f.layers.back().items[4].content).text = "Wimblywim";
+         },
+         true},
+        {"the word goes", [](Frame& f) { f.layers.back().items[4].color.a = 0; }, true},
+        {"the bottom band grows", [](Frame& f) { f.layers.back().items[5].rect.max.y = 1700; },
+         false},
+        {"an item more",
+         [](Frame& f) {
+             f.layers.back().items.push_back(
+                 Item(DrawItem::Box{}, {{0, 1900}, {10, 1910}}, palette::ink));
+         },
+         false},
+    };
+    std::vector<std::tuple<std::string, Frame, Frame, bool>> runs;
+    for (const auto& c : cases) {
+        for (const Frame* before : {&plain, &blurred}) {
+            Frame after = *before;
+            c.change(after);
+            runs.emplace_back(std::string(c.what) + (before == &blurred ? ", over a blur" : ""),
+                              *before, after, c.partial);
+        }
+    }
+    Frame under = blurred;
+    under.layers[0].items[0].color = palette::red;
+    runs.emplace_back("the blurred layer changes", blurred, under, false);
+    for (const auto& [what, before, after, partial] : runs) {
+        SCOPED_TRACE(what);
+        auto shown = SdlDisplay::Offscreen(assets_);
+        ASSERT_NE(shown, nullptr);
+        shown->Present(before);
+        // A mark where nothing changes: kept when only the changes are drawn.
+        SDL_SetRenderDrawColor(shown->Renderer(), 1, 2, 3, 255);
+        SDL_RenderDrawPoint(shown->Renderer(), 0, 0);
+        shown->Present(after);
+        EXPECT_EQ(corner(*shown) == 0x010203u, partial);
+        auto whole = SdlDisplay::Offscreen(assets_);
+        ASSERT_NE(whole, nullptr);
+        whole->Present(after);
+        const auto expected = read(*whole);
+        const auto got = read(*shown);
+        int differing = 0;
+        for (size_t i = 1; i < got.size(); ++i) differing += got[i] != expected[i];
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(SdlDisplayTest, DrawsIntoAWindow) {

@@ -6,17 +6,15 @@
 #include <string>
 
 #include "../GameData.h"
+#include "../StageRig.h"
 #include "engine/App.h"
 #include "engine/Object.h"
-#include "engine/PlayHooks.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/data/Preferences.h"
 #include "engine/ui/Graphic.h"
 #include "panels/SolutionStagePanel.h"
 #include "platform/headless/HeadlessDevice.h"
-#include "play/Player.h"
-#include "play/Script.h"
 #include "stages/Stage129.h"
 #include "stages/Stage130.h"
 
@@ -27,50 +25,11 @@
 namespace wimbly {
 namespace {
 
-using play::Player;
-using play::Script;
+using testing::kNone;
+using testing::kRight;
+using testing::kWrong;
 
-const std::optional<std::string> kRight = "right", kWrong = "wrong", kNone = std::nullopt;
-
-struct BoxCookPlay : ::testing::Test {
-    std::unique_ptr<Player> player;
-
-    // Started, and played for `seconds`: past the count-down, so that every stage is playing.
-    void Start(const std::string& sku, double seconds = 3.5) {
-        Player::Setup setup;
-        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-        setup.firstScene = "Prefabs/Scenes/Start";
-        setup.stage = sku;
-        setup.expectSeconds = 3;
-        setup.print = [](const std::string&) {};
-        player = std::make_unique<Player>(std::move(setup));
-        std::string error;
-        ASSERT_TRUE(player->Start(&error)) << error;
-        ASSERT_EQ(Play("wait " + std::to_string(seconds)), "");
-        Answer();
-    }
-    void TearDown() override { player.reset(); }
-
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = Script::Parse(text, "test.play", &error);
-        if (!script) return error;
-        player->Run(*script, &error);
-        return error;
-    }
-    std::optional<std::string> Answer() {
-        const auto& probe = PlayHooks::Answers();
-        return probe ? probe() : std::nullopt;
-    }
-    bool Shown(const std::string& name) {
-        Object* found = player->GetWorld().Find(name);
-        return found && found->ActiveInHierarchy();
-    }
-    template <class T>
-    T& Stage() {
-        return *player->GetWorld().FindComponent<T>();
-    }
-};
+using BoxCookPlay = testing::PlayRig;
 
 // The opponent looks away for a swipe of more than 200 units, for 1.6 s from its release, and
 // for a tilt of -0.55 or more; a punch then lands, and the phone buzzes even with vibration off.

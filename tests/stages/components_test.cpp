@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "../StageRig.h"
 #include "../engine/FakePlatform.h"
 #include "base/Log.h"
 #include "engine/Object.h"
@@ -47,38 +48,8 @@ public:
     int baseWrongs = 0;
 };
 
-// A scene as the play screen holds one: a stage under a canvas, in canvas units (100 to a world
-// unit), with physics, and a listener in the play screen's place.
-struct ComponentsTest : ::testing::Test {
-    TestWorld t;
-    int rights = 0;
-    std::vector<Vec2> wrongs;
-    PlayScreenAnswers::Listener previous;
-    Object& canvas = t.world.Create("Canvas");
-
-    ComponentsTest() {
-        t.world.SetPhysics(MakePhysics(t.world));
-        canvas.Add<Canvas>();
-        previous = PlayScreenAnswers::SetListener(
-            {[this] { ++rights; }, [this](Vec2 at) { wrongs.push_back(at); }});
-    }
-    ~ComponentsTest() override { PlayScreenAnswers::SetListener(previous); }
-
-    template <class Stage>
-    Stage& MakeStage(const std::string& name = "Stage") {
-        return t.world.Create(name, &canvas).Add<Stage>();
-    }
-    Object& Piece(const std::string& name, Vec2 at, Object& parent, Vec2 size = Vec2(100)) {
-        Object& object = t.world.Create(name, &parent);
-        object.SetSizeDelta(size);
-        object.SetAnchoredPosition(at);
-        return object;
-    }
-    Object& BoxPiece(const std::string& name, Vec2 at, Object& parent, bool trigger = false) {
-        Object& object = Piece(name, at, parent);
-        object.Add<BoxCollider>().SetTrigger(trigger);
-        return object;
-    }
+// The shared canvas rig, with a few frames' settling and the points of objects.
+struct ComponentsTest : testing::CanvasRig {
     // A few frames: enough for starts and several physics steps.
     void Settle(int frames = 4) { t.Frames(frames); }
     static Vec2 Screen(Vec2 canvasPoint) { return TestWorld::Screen(canvasPoint); }

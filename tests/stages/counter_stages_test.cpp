@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../GameData.h"
+#include "../StageRig.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
@@ -14,8 +15,6 @@
 #include "engine/ui/Graphic.h"
 #include "game/BaseStage.h"
 #include "game/GameMgr.h"
-#include "play/Player.h"
-#include "play/Script.h"
 
 // The counter and tap stages 089, 090, 092, 093 and 110, pressed through their real templates
 // as a finger would press them. What their scripts cannot say: that a press gave no answer, that
@@ -238,30 +237,10 @@ TEST_F(CounterStages, The110CountsTheLivesAsLanterns) {
 
 // The real game, headless, on one stage: for what needs the play screen's canvas (where a finger
 // lands on it) or the real fonts.
-struct StagePlayer {
-    std::unique_ptr<play::Player> player;
-
-    StagePlayer(const std::string& sku, const char* language) {
-        play::Player::Setup setup;
-        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-        setup.firstScene = "Prefabs/Scenes/Start";
-        setup.stage = sku;
-        setup.language = language;
-        setup.print = [](const std::string&) {};
-        player = std::make_unique<play::Player>(std::move(setup));
-        std::string error;
-        EXPECT_TRUE(player->Start(&error)) << error;
-        EXPECT_EQ(Play("wait 3.5"), "");
-    }
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = play::Script::Parse(text, "test.play", &error);
-        if (script) player->Run(*script, &error);
-        return error;
-    }
+struct CounterStagePlay : testing::PlayRig {
     // In the stage being played: the play screen may hold another, hidden, behind it.
-    Object& Find(const std::string& name) {
-        auto* stage = player->GetWorld().FindComponent<BaseStage>();
+    Object& InStage(const std::string& name) {
+        auto* stage = GetWorld().FindComponent<BaseStage>();
         Object* found = stage ? stage->GetObject().FindDeep(name) : nullptr;
         EXPECT_NE(found, nullptr) << name;
         return *found;
@@ -270,37 +249,36 @@ struct StagePlayer {
 
 // The blue button's group stays put while the finger is within 300 units of where it was, then
 // trails the finger by 300 units; after a release, a new drag carries it under the finger.
-TEST(CounterStagePlay, The092GroupIsSluggishUntilTheFirstLongDragEnds) {
-    StagePlayer game("092", "en-US");
-    Object& group = game.Find("Blue Button Group");
+TEST_F(CounterStagePlay, The092GroupIsSluggishUntilTheFirstLongDragEnds) {
+    Start("092", 3.5, "en-US");
+    Object& group = InStage("Blue Button Group");
     const Vec2 home = group.AnchoredPosition();
     const auto at = [&](float x) { return fmt::format("{} {}", x, home.y); };
-    ASSERT_EQ(game.Play("press 0 \"Blue Button\"\nwait 0.1"), "");
+    ASSERT_EQ(Play("press 0 \"Blue Button\"\nwait 0.1"), "");
     for (float x : {100.f, 200.f, 290.f}) {
-        ASSERT_EQ(game.Play("move 0 " + at(home.x + x) + " 0.2\nwait 0.3"), "");
+        ASSERT_EQ(Play("move 0 " + at(home.x + x) + " 0.2\nwait 0.3"), "");
         EXPECT_EQ(group.AnchoredPosition(), home) << x;
     }
-    ASSERT_EQ(game.Play("move 0 " + at(home.x + 450) + " 0.2\nwait 0.3"), "");
+    ASSERT_EQ(Play("move 0 " + at(home.x + 450) + " 0.2\nwait 0.3"), "");
     EXPECT_NEAR(group.AnchoredPosition().x, home.x + 150, 2);
     EXPECT_EQ(group.AnchoredPosition().y, home.y);
-    ASSERT_EQ(game.Play("release 0\nwait 0.1"), "");
+    ASSERT_EQ(Play("release 0\nwait 0.1"), "");
 
     const float x = group.AnchoredPosition().x;
-    ASSERT_EQ(game.Play("press 0 " + at(x) + "\nwait 0.1\nmove 0 " + at(x - 80) + " 0.2\nwait 0.3"),
-              "");
+    ASSERT_EQ(Play("press 0 " + at(x) + "\nwait 0.1\nmove 0 " + at(x - 80) + " 0.2\nwait 0.3"), "");
     EXPECT_NEAR(group.AnchoredPosition().x, x - 80, 2);
-    ASSERT_EQ(game.Play("release 0\nwait 0.1"), "");
-    EXPECT_EQ(game.Find("m_counterNumber02Text").Get<Text>()->GetText(), "2");
+    ASSERT_EQ(Play("release 0\nwait 0.1"), "");
+    EXPECT_EQ(InStage("m_counterNumber02Text").Get<Text>()->GetText(), "2");
 }
 
 // The question's 100 is a text of its own, laid over a hidden 100 in the sentence: in every
 // language it must stand where the sentence leaves room for it, Chinese included, where the
 // stage moves it.
-TEST(CounterStagePlay, The093HundredCoversTheQuestionsOwnHundred) {
+TEST_F(CounterStagePlay, The093HundredCoversTheQuestionsOwnHundred) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
-        StagePlayer game("093", language);
-        Object& question = game.Find("Question");
-        Object& hundred = game.Find("Hundred");
+        Start("093", 3.5, language);
+        Object& question = InStage("Question");
+        Object& hundred = InStage("Hundred");
         const auto room = question.Get<Text>()->WordRect("100");
         ASSERT_TRUE(room) << language;
         const Vec2 centre = Vec2(question.LocalPosition()) + (room->min + room->max) * 0.5f;

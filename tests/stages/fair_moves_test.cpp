@@ -17,17 +17,11 @@ namespace {
 // Three stages on their real templates, played as a player first tries them: the sun dragged onto
 // the owl's tree (0007), a hold on the sleeping pig (097) and the knife of the fruit (041).
 struct FairMovesTest : testing::GameRig {
-    int rights = 0;
-    PlayScreenAnswers::Listener previous;
+    testing::AnswerCounter answers;
 
     void SetUp() override {
         GameRig::SetUp();
         t.world.SetPhysics(MakePhysics(t.world));
-        previous = PlayScreenAnswers::SetListener({[this] { ++rights; }, [](Vec2) {}});
-    }
-    void TearDown() override {
-        PlayScreenAnswers::SetListener(previous);
-        GameRig::TearDown();
     }
     // Presses at `from`, moves in even steps, one a frame, to `to`, and lifts there.
     void Swipe(Vec2 from, Vec2 to, int steps = 12, std::function<void(int)> during = nullptr) {
@@ -69,10 +63,10 @@ TEST_F(FairMovesTest, TheSunOnTheTreeMakesItDay) {
     Swipe(ScreenAt(sun), ScreenIn(tree, {1.3f, 0.9f}));
     t.Seconds(1);
     EXPECT_EQ(AlphaOf(root, "Day"), 0);
-    EXPECT_EQ(rights, 0);
+    EXPECT_EQ(answers.rights, 0);
     Swipe(ScreenAt(sun), ScreenIn(tree, {0.5f, 0.75f}));
     t.Seconds(1);
-    EXPECT_EQ(rights, 1);
+    EXPECT_EQ(answers.rights, 1);
     EXPECT_FLOAT_EQ(AlphaOf(root, "Day"), 1);
     EXPECT_FLOAT_EQ(AlphaOf(root, "Day Hill"), 1);
     EXPECT_EQ(root.FindDeep("Owl")->Get<Image>()->PictureName(), "stages/0007/owl-asleep");

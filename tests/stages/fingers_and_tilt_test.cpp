@@ -7,68 +7,27 @@
 #include <fmt/format.h>
 
 #include "../GameData.h"
+#include "../StageRig.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Object.h"
-#include "engine/PlayHooks.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "game/BaseStage.h"
 #include "panels/SolutionStagePanel.h"
-#include "play/Player.h"
-#include "play/Script.h"
 
 namespace wimbly {
 namespace {
 
-using play::Player;
-using play::Script;
-
-// Canvas units per screen pixel: the stages measure fingers in pixels.
-constexpr float kUnitsPerPixel = 2272.f / 1920.f;
+using testing::kUnitsPerPixel;
 
 // The real game on one stage, driven by script lines, with the answers read straight from the
 // play screen's hooks.
-struct StagePlay : ::testing::Test {
-    std::unique_ptr<Player> player;
-
-    void Start(const std::string& sku) {
-        Player::Setup setup;
-        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-        setup.firstScene = "Prefabs/Scenes/Start";
-        setup.stage = sku;
-        setup.expectSeconds = 3;
-        setup.print = [](const std::string&) {};
-        player = std::make_unique<Player>(std::move(setup));
-        std::string error;
-        ASSERT_TRUE(player->Start(&error)) << error;
-        ASSERT_EQ(Play("wait 0.5"), "");
-        Answer();  // none yet, and none carried over from another test
-    }
-    void TearDown() override { player.reset(); }
-
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = Script::Parse(text, "test.play", &error);
-        if (!script) return error;
-        player->Run(*script, &error);
-        return error;
-    }
-    std::optional<std::string> Answer() {
-        const auto& probe = PlayHooks::Answers();
-        return probe ? probe() : std::nullopt;
-    }
-    Object& Named(const std::string& name) {
-        Object* found = player->GetWorld().Find(name);
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    BaseStage& Stage() { return *player->GetWorld().FindComponent<BaseStage>(); }
-};
+using StagePlay = testing::PlayRig;
 
 TEST_F(StagePlay, Stage004PartsTheFightersOnceTheFingersHaveTravelled145Pixels) {
-    Start("004");
+    Start("004", 0.5);
     // One finger only stops the trembling.
     ASSERT_EQ(Play("drag -60 -40 to 300 -40 0.3\nwait 0.5"), "");
     EXPECT_FLOAT_EQ(Named("Cat").LocalPosition().x, 0);
@@ -95,7 +54,7 @@ TEST_F(StagePlay, Stage004PartsTheFightersOnceTheFingersHaveTravelled145Pixels) 
 }
 
 TEST_F(StagePlay, Stage008IsWrongForOneHandRaisedAndRightForBoth) {
-    Start("008");
+    Start("008", 0.5);
     // The mother's hand rests with its centre at (-110, -270); how far up it is pulled alone.
     const struct {
         float dy;
@@ -117,7 +76,7 @@ TEST_F(StagePlay, Stage008IsWrongForOneHandRaisedAndRightForBoth) {
 }
 
 TEST_F(StagePlay, Stage073ShrinksOnlyUnderAPinchOfTwoFingers) {
-    Start("073");
+    Start("073", 0.5);
     Object& phone = Named("Phone");
     // One finger and three fingers leave it alone.
     ASSERT_EQ(Play("drag -200 0 to 200 0 0.5\nwait 0.2"), "");
@@ -133,7 +92,7 @@ TEST_F(StagePlay, Stage073ShrinksOnlyUnderAPinchOfTwoFingers) {
 }
 
 TEST_F(StagePlay, Stage002CountsShakingOnlyOnceTheBottleHasBeenUpsideDown) {
-    Start("002");
+    Start("002", 0.5);
     ASSERT_EQ(Play("shake 2\nwait 0.5"), "");
     EXPECT_EQ(Answer(), std::nullopt);
     // Upside down for a moment; the strong frames of each short shake add up over 0.5 s, and a
@@ -144,7 +103,7 @@ TEST_F(StagePlay, Stage002CountsShakingOnlyOnceTheBottleHasBeenUpsideDown) {
 }
 
 TEST_F(StagePlay, Stage078PoursOnlyWhatIsInTheBox) {
-    Start("078");
+    Start("078", 0.5);
     ASSERT_EQ(Play("tilt 0 1 0\nwait 0.5\ntilt 0 -1 0"), "");
     EXPECT_EQ(Answer(), std::nullopt);
     // Dropped beside the box, the word stays where it was let go.
@@ -155,7 +114,7 @@ TEST_F(StagePlay, Stage078PoursOnlyWhatIsInTheBox) {
 }
 
 TEST_F(StagePlay, Stage078BoxWarningGoesAfterItsEntranceAndFourTurns) {
-    Start("078");
+    Start("078", 0.5);
     // Pops in over 0.3 s, then four turns whose waits add up to 0.8 s.
     ASSERT_EQ(Play("drag \"Box\" to 100 -200 0.3\nwait 0.6"), "");
     EXPECT_TRUE(Named("Empty").ActiveInHierarchy());

@@ -7,14 +7,12 @@
 
 #include <fmt/format.h>
 
+#include "../StageRig.h"
 #include "engine/Object.h"
-#include "engine/PlayHooks.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ZuAnimation.h"
 #include "game/GameMgr.h"
-#include "play/Player.h"
-#include "play/Script.h"
 
 // The hold, ice, toast and plug stages in the real game: what their scripts cannot say (that
 // nothing was answered, where a thing stopped), releases that have no dragged object, and work
@@ -23,53 +21,11 @@
 namespace wimbly {
 namespace {
 
-using play::Player;
-using play::Script;
+using testing::kNone;
+using testing::kRight;
+using testing::kWrong;
 
-const std::optional<std::string> kRight = "right", kWrong = "wrong", kNone = std::nullopt;
-
-struct HoldIceStages : ::testing::Test {
-    std::unique_ptr<Player> player;
-
-    void Start(const std::string& sku) {
-        Player::Setup setup;
-        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-        setup.firstScene = "Prefabs/Scenes/Start";
-        setup.stage = sku;
-        setup.expectSeconds = 3;
-        setup.print = [](const std::string&) {};
-        player = std::make_unique<Player>(std::move(setup));
-        std::string error;
-        ASSERT_TRUE(player->Start(&error)) << error;
-        ASSERT_EQ(Play("wait 3.5"), "");
-        Answer();
-    }
-    void TearDown() override { player.reset(); }
-
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = Script::Parse(text, "test.play", &error);
-        if (!script) return error;
-        player->Run(*script, &error);
-        return error;
-    }
-    // The answer given since the last call.
-    std::optional<std::string> Answer() {
-        const auto& probe = PlayHooks::Answers();
-        return probe ? probe() : std::nullopt;
-    }
-    Object& Named(const std::string& name) {
-        Object* found = player->GetWorld().Find(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
-    bool Shown(const std::string& name) {
-        Object* found = player->GetWorld().Find(name);
-        return found && found->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& name) { return Named(name).Get<Text>()->GetText(); }
-    GameMgr& Game() { return *player->GetWorld().FindComponent<GameMgr>(); }
-};
+using HoldIceStages = testing::PlayRig;
 
 // A plain tap on something that takes no drags leaves the release without a dragged object.
 // 113: before the ice pop any release is wrong and sends the items back; after it the sun's
@@ -131,7 +87,7 @@ TEST_F(HoldIceStages, WorkStillRunningDiesWithTheStage) {
         ASSERT_EQ(Play("wait 6"), "");
         EXPECT_EQ(Answer(), kNone);
         EXPECT_FALSE(marked()) << c.running;
-        if (auto* shaker = player->GetWorld().FindComponent<ZuAnimation>()) {
+        if (auto* shaker = GetWorld().FindComponent<ZuAnimation>()) {
             EXPECT_EQ(shaker->ShakeCount(), 0u);
         }
     }

@@ -4,12 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "../StageRig.h"
 #include "engine/Object.h"
-#include "engine/PlayHooks.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
-#include "play/Player.h"
-#include "play/Script.h"
 
 // What the scripts of the keypad, counter and digit-block stages cannot say: that a press gave
 // no answer, where a block came to rest, and where a counter stops.
@@ -17,51 +15,9 @@
 namespace wimbly {
 namespace {
 
-using play::Player;
-using play::Script;
-
-struct KeypadStagePlay : ::testing::Test {
-    std::unique_ptr<Player> player;
-
-    void Start(const std::string& sku) {
-        Player::Setup setup;
-        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-        setup.firstScene = "Prefabs/Scenes/Start";
-        setup.stage = sku;
-        setup.expectSeconds = 3;
-        setup.print = [](const std::string&) {};
-        player = std::make_unique<Player>(std::move(setup));
-        std::string error;
-        ASSERT_TRUE(player->Start(&error)) << error;
-        ASSERT_EQ(Play("wait 3.5"), "");
-        Answer();
-    }
-    void TearDown() override { player.reset(); }
-
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = Script::Parse(text, "test.play", &error);
-        if (!script) return error;
-        player->Run(*script, &error);
-        return error;
-    }
-    // The answer given since the last look, if any.
-    std::optional<std::string> Answer() {
-        const auto& probe = PlayHooks::Answers();
-        return probe ? probe() : std::nullopt;
-    }
-    Object& Named(const std::string& name) {
-        Object* found = player->GetWorld().Find(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
-    std::string TextOf(const std::string& name) {
-        const Text* text = Named(name).Get<Text>();
-        return text ? text->GetText() : std::string();
-    }
-};
-
-const std::optional<std::string> kRight = "right", kWrong = "wrong";
+using KeypadStagePlay = testing::PlayRig;
+using testing::kRight;
+using testing::kWrong;
 
 // 123 + 456 = 789 is false. The blocks stay, and the grey submit takes no press; a block lifted
 // and put back makes it pressable again, and the same false sum is wrong once more.

@@ -9,14 +9,13 @@
 #include <fmt/format.h>
 
 #include "../GameData.h"
+#include "../StageRig.h"
 #include "../engine/FakePlatform.h"
 #include "base/Color.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "game/BaseStage.h"
-#include "play/Player.h"
-#include "play/Script.h"
 
 // The jackpot of matches (118), the pool table (120), the orange pyramid (131) and the picture
 // sum (132) on their real templates, played with the test world's fingers; a counter takes
@@ -26,47 +25,8 @@
 namespace wimbly {
 namespace {
 
-struct MatchPoolStagesTest : testing::GameWorld {
-    BaseStage* stage = nullptr;
-    Object* root = nullptr;
-
-    void Make(const std::string& sku) {
-        stage = MakeStage(sku);
-        ASSERT_TRUE(stage);
-        root = &stage->GetObject();
-    }
-    void Leave() {
-        t.world.Destroy(*root->Parent());
-        t.Frames(2);
-        stage = nullptr;
-        root = nullptr;
-    }
-    Object& Find(const char* name) const {
-        Object* found = root->FindDeep(name);
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
+struct MatchPoolStagesTest : testing::StageRig {
     static Vec2 Canvas(Vec2 point) { return testing::TestWorld::Screen(point); }
-    Vec2 At(const char* name) const { return ScreenAt(Find(name)); }
-    void Tap(Vec2 at, int finger = 0) {
-        t.device.Press(finger, at);
-        t.Frames(1);
-        t.device.Release(finger, at);
-        t.Frames(2);
-    }
-    void Tap(const char* name) { Tap(At(name)); }
-    // A finger carries what lies under `a` to `b` in ten steps, as a hand would, and lets go.
-    void Drag(Vec2 a, Vec2 b, int settleFrames = 20) {
-        t.device.Press(0, a);
-        t.Frames(1);
-        for (int step = 1; step <= 10; ++step) {
-            t.device.Move(0, a + (b - a) * (step / 10.f));
-            t.Frames(1);
-        }
-        t.device.Release(0, b);
-        t.Frames(settleFrames);
-    }
-    void Drag(const char* from, const char* to) { Drag(At(from), At(to)); }
     bool Near(const Object& a, const Object& b) const {
         return glm::distance(Vec2(a.WorldPosition()), Vec2(b.WorldPosition())) < 0.01f;
     }
@@ -248,34 +208,8 @@ TEST_F(MatchPoolStagesTest, A118WrongSpinHoldsTheMachineForHalfASecond) {
 
 // The pool table in the real game, whose play screen gives the canvas points that the overlay's
 // drag measures.
-struct PoolTablePlay : ::testing::Test {
-    std::unique_ptr<play::Player> player;
-
-    void SetUp() override {
-        play::Player::Setup setup;
-        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-        setup.firstScene = "Prefabs/Scenes/Start";
-        setup.stage = "120";
-        setup.expectSeconds = 3;
-        setup.print = [](const std::string&) {};
-        player = std::make_unique<play::Player>(std::move(setup));
-        std::string error;
-        ASSERT_TRUE(player->Start(&error)) << error;
-        ASSERT_EQ(Play("wait 3.5"), "");
-    }
-    void TearDown() override { player.reset(); }
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = play::Script::Parse(text, "test.play", &error);
-        if (!script) return error;
-        player->Run(*script, &error);
-        return error;
-    }
-    Object& Find(const char* name) {
-        Object* found = player->GetWorld().Find(name);
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
+struct PoolTablePlay : testing::PlayRig {
+    void SetUp() override { Start("120"); }
     // The finger to a canvas point, and a few frames for its drag to arrive.
     void MoveTo(float x, float y = -300) {
         ASSERT_EQ(Play(fmt::format("move 0 {} {} 0.05\nwait 0.1", x, y)), "");
@@ -286,9 +220,9 @@ struct PoolTablePlay : ::testing::Test {
 // finger, also back towards the press; a second finger cannot take it over; Retry undims it.
 TEST_F(PoolTablePlay, OverlayMovesOnlyPastTwoHundredUnitsAndRetryPutsItBack) {
     ASSERT_EQ(Play("tap \"Red Ball\"\nwait 1.5"), "");
-    Object& overlay = Find("Fail Overlay");
+    Object& overlay = Named("Fail Overlay");
     ASSERT_TRUE(overlay.ActiveInHierarchy());
-    auto* cross = Find("Fail Cross").Get<Image>();
+    auto* cross = Named("Fail Cross").Get<Image>();
     const Color bright = cross->GetColor();
     ASSERT_EQ(Play("press 0 -300 -300\nwait 0.05"), "");
     MoveTo(-250);
@@ -315,7 +249,7 @@ TEST_F(PoolTablePlay, OverlayMovesOnlyPastTwoHundredUnitsAndRetryPutsItBack) {
     EXPECT_FALSE(overlay.ActiveSelf());
     EXPECT_EQ(overlay.LocalPosition(), Vec3(0));
     EXPECT_EQ(cross->GetColor(), bright);
-    EXPECT_TRUE(Find("Red Ball").ActiveInHierarchy());
+    EXPECT_TRUE(Named("Red Ball").ActiveInHierarchy());
 }
 
 // ---- Leaving in the middle of something ----

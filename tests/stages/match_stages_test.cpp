@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../GameData.h"
+#include "../StageRig.h"
 #include "../engine/FakePlatform.h"
 #include "base/Color.h"
 #include "engine/Object.h"
@@ -16,40 +17,7 @@ namespace {
 
 // The choice and matching stages on their real templates and texts, played with the test
 // world's finger; a counter takes their answers in the play screen's place.
-struct MatchStagesTest : testing::GameWorld {
-    BaseStage* stage = nullptr;
-    Object* root = nullptr;
-
-    void Make(const std::string& sku) {
-        stage = MakeStage(sku);
-        ASSERT_TRUE(stage);
-        root = &stage->GetObject();
-    }
-    Object& Find(const char* name) const {
-        Object* found = root->FindDeep(name);
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    void Tap(const char* name) {
-        const Vec2 at = ScreenAt(Find(name));
-        t.device.Press(0, at);
-        t.Frames(1);
-        t.device.Release(0, at);
-        t.Frames(2);
-    }
-    // A finger carries what lies under `from` to `to` in ten steps, as a hand would.
-    void Drag(const char* from, const char* to) {
-        const Vec2 a = ScreenAt(Find(from)), b = ScreenAt(Find(to));
-        t.device.Press(0, a);
-        t.Frames(1);
-        for (int step = 1; step <= 10; ++step) {
-            t.device.Move(0, a + (b - a) * (step / 10.f));
-            t.Frames(1);
-        }
-        t.device.Release(0, b);
-        t.Frames(10);
-    }
-};
+using MatchStagesTest = testing::StageRig;
 
 // A press on an empty slot does nothing. It used to lower the count of placed items as well, so
 // that the third item of a right filling was never judged and the stage jammed. A press on a
@@ -83,7 +51,7 @@ TEST_F(MatchStagesTest, A062PressOnAnEmptySlotLeavesTheRightFillingJudged) {
         Make("062");
         for (const auto& [item, slot] : c.steps) {
             if (item)
-                Drag(item, slot);
+                Drag(item, slot, 10);
             else
                 Tap(slot);
         }

@@ -26,8 +26,7 @@ namespace fs = std::filesystem;
 // and a listener in the play screen's place. First-set stages show their pass as IsGameOver.
 struct NumberStagesTest : testing::GameRig {
     Object* canvas = nullptr;
-    int rights = 0, wrongs = 0;
-    PlayScreenAnswers::Listener previous;
+    testing::AnswerCounter answers;
 
     NumberStagesTest() { withScreens = false; }
     void SetUp() override {
@@ -36,12 +35,6 @@ struct NumberStagesTest : testing::GameRig {
         game->Lives = 3;
         canvas = &t.world.Create("Canvas");
         canvas->Add<Canvas>();
-        previous =
-            PlayScreenAnswers::SetListener({[this] { ++rights; }, [this](Vec2) { ++wrongs; }});
-    }
-    void TearDown() override {
-        PlayScreenAnswers::SetListener(previous);
-        GameRig::TearDown();
     }
 
     // The stage of a template, prepared and started as the play screen does.
@@ -167,14 +160,14 @@ TEST_F(NumberStagesTest, TheDiesBoxTakesWhatIsTypedAndOnlyAWholeSixPasses) {
     int wrong = 0;
     for (const char* typed : {"-6", "6x", "6 6", "4294967302", "6.0", "six", ""}) {
         answer(typed);
-        EXPECT_EQ(wrongs, ++wrong) << typed;
-        EXPECT_EQ(rights, 0) << typed;
+        EXPECT_EQ(answers.wrongs, ++wrong) << typed;
+        EXPECT_EQ(answers.rights, 0) << typed;
         EXPECT_EQ(field->Value(), typed);
         EXPECT_EQ(TextOf(stage, "Value"), typed);
     }
     answer(" +06 ");
-    EXPECT_EQ(rights, 1);
-    EXPECT_EQ(wrongs, wrong);
+    EXPECT_EQ(answers.rights, 1);
+    EXPECT_EQ(answers.wrongs, wrong);
 }
 
 TEST_F(NumberStagesTest, ThePiggyBankBreaksOnlyWhenFedAndEightPassesAnyway) {
@@ -185,12 +178,12 @@ TEST_F(NumberStagesTest, ThePiggyBankBreaksOnlyWhenFedAndEightPassesAnyway) {
     // Wrong: the field empties and takes the keyboard again.
     stage.inputField->SetValue("3");
     stage.OkayBtn();
-    EXPECT_EQ(wrongs, 1);
+    EXPECT_EQ(answers.wrongs, 1);
     EXPECT_EQ(stage.inputField->Value(), "");
     EXPECT_TRUE(stage.inputField->IsEditing());
     stage.inputField->SetValue("8");
     stage.OkayBtn();
-    EXPECT_EQ(rights, 1);
+    EXPECT_EQ(answers.rights, 1);
     EXPECT_TRUE(stage.part1->ActiveSelf());
     stage.BlastPiggyBank();
     EXPECT_FALSE(stage.part1->ActiveSelf());
@@ -203,14 +196,14 @@ TEST_F(NumberStagesTest, TheScaleWeighsAtMostTwoTapsPerWeightAndAWrongOkClearsIt
     for (int i = 0; i < 3; ++i) Tap(stage, "Weight 3");
     Tap(stage, "Weight 5");
     Tap(stage, "OK Button");
-    EXPECT_EQ(wrongs, 1);
+    EXPECT_EQ(answers.wrongs, 1);
     for (const char* weight : {"Weight 3", "Weight 5"})
         for (const auto& mark : Find(stage, weight).Children()) EXPECT_FALSE(mark->ActiveSelf());
     // Cleared, so 3 + 9 now makes 12.
     Tap(stage, "Weight 3");
     Tap(stage, "Weight 9");
     Tap(stage, "OK Button");
-    EXPECT_EQ(rights, 1);
+    EXPECT_EQ(answers.rights, 1);
 }
 
 // Counting the owls: a number before any owl has moved is a guess, unless the record at the
@@ -228,13 +221,13 @@ TEST_F(NumberStagesTest, TheOwlCountIsAGuessUntilAnOwlMovesOrTheStageWasSolved) 
         {"no record at the progress", 999, false, 0},
     };
     for (const Case& c : cases) {
-        rights = wrongs = 0;
+        answers.rights = answers.wrongs = 0;
         game->CurStageNum = c.progress;
         for (auto& stage : db.stages) stage.isSolved = c.solved;
         BaseStage& stage = Play("010");
         Tap(stage, "Number 9");
-        EXPECT_EQ(rights, c.rights) << c.what;
-        EXPECT_EQ(wrongs, 1 - c.rights) << c.what;
+        EXPECT_EQ(answers.rights, c.rights) << c.what;
+        EXPECT_EQ(answers.wrongs, 1 - c.rights) << c.what;
         t.world.Destroy(stage.GetObject());
         t.Frames(1);
     }

@@ -6,16 +6,14 @@
 
 #include <fmt/format.h>
 
+#include "../StageRig.h"
 #include "engine/Object.h"
-#include "engine/PlayHooks.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "game/GameDb.h"
 #include "game/GameMgr.h"
 #include "game/StageScene.h"
-#include "play/Player.h"
-#include "play/Script.h"
 #include "screens/PlayOverlays.h"
 #include "stages/Stage105.h"
 
@@ -26,57 +24,15 @@
 namespace wimbly {
 namespace {
 
-using play::Player;
-using play::Script;
-
-struct OrderPanelPlay : ::testing::Test {
-    std::unique_ptr<Player> player;
-
-    void Start(const std::string& sku) {
-        Player::Setup setup;
-        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-        setup.firstScene = "Prefabs/Scenes/Start";
-        setup.stage = sku;
-        setup.expectSeconds = 3;
-        setup.print = [](const std::string&) {};
-        player = std::make_unique<Player>(std::move(setup));
-        std::string error;
-        ASSERT_TRUE(player->Start(&error)) << error;
-        // Past the count-down, so that the stage is playing.
-        ASSERT_EQ(Play("wait 3.5"), "");
-        Answer();
-    }
-    void TearDown() override { player.reset(); }
-
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = Script::Parse(text, "test.play", &error);
-        if (!script) return error;
-        player->Run(*script, &error);
-        return error;
-    }
-    std::optional<std::string> Answer() {
-        const auto& probe = PlayHooks::Answers();
-        return probe ? probe() : std::nullopt;
-    }
-    World& GetWorld() { return player->GetWorld(); }
-    bool Shown(const std::string& name) {
-        Object* found = GetWorld().Find(name);
-        return found && found->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& name) {
-        Object* found = GetWorld().Find(name);
-        const Text* text = found ? found->Get<Text>() : nullptr;
-        return text ? text->GetText() : "<none>";
-    }
-    GameMgr& Game() { return *GetWorld().FindComponent<GameMgr>(); }
+struct OrderPanelPlay : testing::PlayRig {
     bool MenuShown() {
         auto* menu = GetWorld().FindComponent<PauseScene>();
         return menu && menu->GetObject().ActiveInHierarchy();
     }
 };
+using testing::kRight;
+using testing::kWrong;
 
-const std::optional<std::string> kRight = "right", kWrong = "wrong";
 constexpr const char* kCorner = "tap 545 1036";
 
 // The third entry is the minutes part of the time played, however long that is; a corner

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../GameData.h"
+#include "../StageRig.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Object.h"
 #include "engine/Templates.h"
@@ -25,28 +26,7 @@ namespace {
 using testing::TestWorld;
 
 // A stage under a canvas with physics, its answers caught in the play screen's place.
-struct SecondSetMovesTest : ::testing::Test {
-    TestWorld t;
-    int rights = 0, wrongs = 0;
-    PlayScreenAnswers::Listener previous;
-    Object& canvas = t.world.Create("Canvas");
-
-    SecondSetMovesTest() {
-        t.world.SetPhysics(MakePhysics(t.world));
-        canvas.Add<Canvas>();
-        previous =
-            PlayScreenAnswers::SetListener({[this] { ++rights; }, [this](Vec2) { ++wrongs; }});
-    }
-    ~SecondSetMovesTest() override { PlayScreenAnswers::SetListener(previous); }
-
-    Object& Box(const std::string& name, Vec2 at, Object& parent, bool trigger = false) {
-        Object& object = t.world.Create(name, &parent);
-        object.SetSizeDelta(Vec2(100));
-        object.SetAnchoredPosition(at);
-        object.Add<BoxCollider>().SetTrigger(trigger);
-        return object;
-    }
-};
+using SecondSetMovesTest = testing::CanvasRig;
 
 // Steps of a pan scene: a piece goes in or out, or time passes.
 struct Step {
@@ -96,10 +76,10 @@ TEST_F(SecondSetMovesTest, ThePanPassesOnlyTheYolkAlone) {
         rights = 0;
         Object& root = t.world.Create("Stage00014", &canvas);
         root.Add<nStage14>();
-        Object& pan = Box("Pan", Vec2(0), root, true);
+        Object& pan = BoxPiece("Pan", Vec2(0), root, true);
         auto& sensor = pan.Add<YolkSensor>();
-        Object& yolk = Box("Yolk", away, root);
-        Object& egg = Box("Egg", -away, root);
+        Object& yolk = BoxPiece("Yolk", away, root);
+        Object& egg = BoxPiece("Egg", -away, root);
         t.Frames(3);
         for (const Step& step : c.steps) {
             Object& piece = std::string(step.piece) == "Yolk" ? yolk : egg;
@@ -121,13 +101,13 @@ TEST_F(SecondSetMovesTest, TheRightButtonCountsOnlyOnceSomethingLeftTheSensor) {
     decoy.Add<Image>();
     decoy.Add<Button>();
     stage.wrongClicks.emplace_back(&decoy);
-    Box("Area", Vec2(0), root, true).Add<TapSensor>();
-    Object& cap = Box("Cap", Vec2(0), root);
+    BoxPiece("Area", Vec2(0), root, true).Add<TapSensor>();
+    Object& cap = BoxPiece("Cap", Vec2(0), root);
     t.Frames(3);
 
     decoy.Get<Button>()->Click();
     stage.CorrectClick();
-    EXPECT_EQ(wrongs, 2);
+    EXPECT_EQ(wrongs.size(), 2u);
     EXPECT_EQ(rights, 0);
 
     cap.SetAnchoredPosition(Vec2(0, 800));
@@ -138,7 +118,7 @@ TEST_F(SecondSetMovesTest, TheRightButtonCountsOnlyOnceSomethingLeftTheSensor) {
     stage.CorrectClick();
     EXPECT_EQ(rights, 1);
     decoy.Get<Button>()->Click();
-    EXPECT_EQ(wrongs, 3);
+    EXPECT_EQ(wrongs.size(), 3u);
 }
 
 using SecondSetMovesTemplates = testing::GameWorld;

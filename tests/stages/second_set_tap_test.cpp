@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "../GameData.h"
+#include "../StageRig.h"
 #include "../engine/FakePlatform.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Controls.h"
 #include "game/StageScene.h"
-#include "play/Player.h"
-#include "play/Script.h"
 #include "stages/nStage2.h"
 
 namespace wimbly {
@@ -16,46 +16,36 @@ namespace {
 
 // The real play screen around stage 0002: a wrong tap must put the wrong mark on the animal that
 // was tapped, wherever the template placed it.
-TEST(SecondSetTapStage, TheWrongMarkLandsOnTheTappedChoice) {
-    play::Player::Setup setup;
-    setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-    setup.firstScene = "Prefabs/Scenes/Start";
-    setup.stage = "0002";
-    play::Player player(std::move(setup));
-    std::string error;
-    ASSERT_TRUE(player.Start(&error)) << error;
+using SecondSetTapStage = testing::PlayRig;
 
+TEST_F(SecondSetTapStage, TheWrongMarkLandsOnTheTappedChoice) {
+    Start("0002", 0);
     for (const char* choice : {"Giraffe", "Dog", "Bear"}) {
-        auto script = play::Script::Parse(std::string("tap \"") + choice + "\"\nexpect wrong\n",
-                                          "mark.play", &error);
-        ASSERT_TRUE(script) << error;
-        ASSERT_TRUE(player.Run(*script, &error)) << error;
+        ASSERT_EQ(Play(std::string("tap \"") + choice + "\"\nexpect wrong\n"), "");
         // The stage panel shakes after a wrong answer; the mark keeps its place once hidden.
-        player.Step(60);
-        Object* tapped = player.Resolve(choice);
-        auto* screen = player.GetWorld().FindComponent<StageScene>(true);
+        player->Step(60);
+        Object* tapped = player->Resolve(choice);
+        auto* screen = GetWorld().FindComponent<StageScene>(true);
         ASSERT_TRUE(tapped && screen && screen->WrongImage);
         const Vec2 mark(screen->WrongImage->WorldPosition());
         const Vec2 at(tapped->WorldPosition());
         EXPECT_NEAR(mark.x, at.x, 0.01f) << choice;
         EXPECT_NEAR(mark.y, at.y, 0.01f) << choice;
-        player.Step(30);
+        player->Step(30);
     }
 }
 
 // The sun answers half a second after its tap, after its swell, and a wrong tap meanwhile does
 // not stop the pass; an animal answers at once. Whichever is not the answer is wrong, and the
 // sun then does not swell.
-TEST(SecondSetTapStage, TheSunPassesLateAndTheAnimalsAtOnce) {
+TEST_F(SecondSetTapStage, TheSunPassesLateAndTheAnimalsAtOnce) {
     struct Case {
         const char* answer;
         bool late;
     };
     for (const Case c : {Case{"sun", true}, Case{"giraffe", false}}) {
         testing::TestWorld t;
-        int rights = 0, wrongs = 0;
-        const auto previous =
-            PlayScreenAnswers::SetListener({[&] { ++rights; }, [&](Vec2) { ++wrongs; }});
+        testing::AnswerCounter answers;
         auto& stage = t.world.Create("Stage0002").Add<nStage2>();
         for (Ref<Object>* choice :
              {&stage.sun, &stage.giraffe, &stage.dog, &stage.bear, &stage.elephant}) {
@@ -71,20 +61,19 @@ TEST(SecondSetTapStage, TheSunPassesLateAndTheAnimalsAtOnce) {
             stage.SunClick();
             stage.DogClick();
             EXPECT_TRUE(swell.IsPlaying());
-            EXPECT_EQ(rights, 0);
+            EXPECT_EQ(answers.rights, 0);
             t.Seconds(0.6);
         } else {
             stage.SunClick();
             EXPECT_FALSE(swell.IsPlaying());
             stage.GiraffeClick();
         }
-        EXPECT_EQ(rights, 1) << c.answer;
-        EXPECT_EQ(wrongs, 1) << c.answer;
+        EXPECT_EQ(answers.rights, 1) << c.answer;
+        EXPECT_EQ(answers.wrongs, 1) << c.answer;
         stage.GiraffeClick();
         stage.SunClick();
         t.Seconds(0.6);
-        EXPECT_EQ(rights, 1) << c.answer << ": the pass is told once";
-        PlayScreenAnswers::SetListener(previous);
+        EXPECT_EQ(answers.rights, 1) << c.answer << ": the pass is told once";
     }
 }
 

@@ -6,62 +6,22 @@
 
 #include <fmt/format.h>
 
+#include "../StageRig.h"
 #include "engine/Object.h"
-#include "engine/PlayHooks.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "game/GameMgr.h"
 #include "panels/SolutionStagePanel.h"
-#include "play/Player.h"
-#include "play/Script.h"
 
 namespace wimbly {
 namespace {
 
-using play::Player;
-using play::Script;
-
-// Canvas units per screen pixel: the spread stages measure fingers in pixels.
-constexpr float kUnitsPerPixel = 2272.f / 1920.f;
+using testing::kUnitsPerPixel;
 
 // The real game on one stage, driven by script lines, with the answers read from the play
 // screen's hooks.
-struct SpreadPlay : ::testing::Test {
-    std::unique_ptr<Player> player;
-
-    void Start(const std::string& sku, const std::string& language = "en-US") {
-        Player::Setup setup;
-        setup.language = language;
-        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-        setup.firstScene = "Prefabs/Scenes/Start";
-        setup.stage = sku;
-        setup.expectSeconds = 3;
-        setup.print = [](const std::string&) {};
-        player = std::make_unique<Player>(std::move(setup));
-        std::string error;
-        ASSERT_TRUE(player->Start(&error)) << error;
-        ASSERT_EQ(Play("wait 0.5"), "");
-        Answer();  // none yet, and none carried over from another test
-    }
-    void TearDown() override { player.reset(); }
-
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = Script::Parse(text, "test.play", &error);
-        if (!script) return error;
-        player->Run(*script, &error);
-        return error;
-    }
-    std::optional<std::string> Answer() {
-        const auto& probe = PlayHooks::Answers();
-        return probe ? probe() : std::nullopt;
-    }
-    Object& Named(const std::string& name) {
-        Object* found = player->GetWorld().Find(name);
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
+struct SpreadPlay : testing::PlayRig {
     float CurtainFill() { return Named("Left Curtain").Get<Image>()->FillAmount(); }
 
     // Two fingers on the window at x 240 and 360, the first moved by `first` pixels and the
@@ -79,7 +39,7 @@ struct SpreadPlay : ::testing::Test {
 // closes them again.
 TEST_F(SpreadPlay, CurtainsOpenOnceTheFirstTwoFingersTravelledOver250Pixels) {
     for (const char* sku : {"012", "063"}) {
-        Start(sku);
+        Start(sku, 0.5, "en-US");
         // A third finger's travel does not count.
         ASSERT_EQ(Play("press 1 240 300\npress 2 360 300\npress 3 300 200\n"
                        "move 3 0 200 0.3\nwait 0.4"),
@@ -106,8 +66,8 @@ TEST_F(SpreadPlay, CurtainsOpenOnceTheFirstTwoFingersTravelledOver250Pixels) {
 // With no lives left the play screen refuses the wrong answer of a tapped item, and with it the
 // reset that the answer would call back: the room resets at once instead and stays playable.
 TEST_F(SpreadPlay, Stage063ResetsWhenItsWrongAnswerIsRefused) {
-    Start("063");
-    auto* game = player->GetWorld().FindComponent<GameMgr>();
+    Start("063", 0.5, "en-US");
+    auto* game = GetWorld().FindComponent<GameMgr>();
     ASSERT_TRUE(game);
     game->Lives = 0;
     ASSERT_EQ(Spread(-130, 130), "");
@@ -125,7 +85,7 @@ TEST_F(SpreadPlay, Stage063ResetsWhenItsWrongAnswerIsRefused) {
 // in the stage and in its panel, it must start right on that blank, as the real font lays it.
 TEST_F(SpreadPlay, Stage034WordStartsOnItsBlankInTheQuestion) {
     for (const char* language : {"en-US", "en-GB", "zh-TW"}) {
-        Start("034", language);
+        Start("034", 0.5, language);
         const Vec3 blank = Named("Answer Place").WorldPosition();
         const Vec3 word = Named("Cheese").WorldPosition();
         EXPECT_NEAR(word.x, blank.x, 0.03f) << language;

@@ -7,15 +7,13 @@
 #include <fmt/format.h>
 
 #include "../GameData.h"
+#include "../StageRig.h"
 #include "engine/Object.h"
-#include "engine/PlayHooks.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/i18n/Localization.h"
 #include "game/GameMgr.h"
 #include "panels/SolutionStagePanel.h"
-#include "play/Player.h"
-#include "play/Script.h"
 
 // The stages answered by holding the phone in a posture: where each one's threshold lies, which
 // of them wait while a pausing screen is up, and the mailbox's pass put off by a further tap.
@@ -24,47 +22,8 @@
 namespace wimbly {
 namespace {
 
-using play::Player;
-using play::Script;
-
-struct TiltStagePlay : ::testing::Test {
-    std::unique_ptr<Player> player;
-
-    void Start(const std::string& sku) {
-        Player::Setup setup;
-        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-        setup.firstScene = "Prefabs/Scenes/Start";
-        setup.stage = sku;
-        setup.expectSeconds = 3;
-        setup.print = [](const std::string&) {};
-        player = std::make_unique<Player>(std::move(setup));
-        std::string error;
-        ASSERT_TRUE(player->Start(&error)) << error;
-        // Past the count-down, so that every stage is playing.
-        ASSERT_EQ(Play("wait 3.5"), "");
-        Answer();
-    }
-    void TearDown() override { player.reset(); }
-
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = Script::Parse(text, "test.play", &error);
-        if (!script) return error;
-        player->Run(*script, &error);
-        return error;
-    }
-    std::optional<std::string> Answer() {
-        const auto& probe = PlayHooks::Answers();
-        return probe ? probe() : std::nullopt;
-    }
-    bool Shown(const std::string& name) {
-        Object* found = player->GetWorld().Find(name);
-        return found && found->ActiveInHierarchy();
-    }
-    GameMgr& Game() { return *player->GetWorld().FindComponent<GameMgr>(); }
-};
-
-const std::optional<std::string> kRight = "right";
+using TiltStagePlay = testing::PlayRig;
+using testing::kRight;
 
 // Each stage sees its posture at the threshold itself and not a hair short of it. The face-down
 // pair wait for the phone to come back; a reading of exactly 0.75 is face down and back at once.

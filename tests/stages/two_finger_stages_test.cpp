@@ -7,15 +7,13 @@
 #include <fmt/format.h>
 
 #include "../GameData.h"
+#include "../StageRig.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
-#include "engine/PlayHooks.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "game/BaseStage.h"
-#include "play/Player.h"
-#include "play/Script.h"
 #include "stages/Stage125.h"
 #include "stages/Stage127.h"
 
@@ -27,11 +25,7 @@
 namespace wimbly {
 namespace {
 
-using play::Player;
-using play::Script;
-
-// Canvas units per screen pixel: the stages measure fingers in pixels.
-constexpr float kUnitsPerPixel = 2272.f / 1920.f;
+using testing::kUnitsPerPixel;
 
 // The stages made from their templates as the play screen makes them, with the answers counted.
 struct TwoFingerStages : testing::GameWorld {
@@ -266,40 +260,7 @@ TEST_F(TwoFingerStages, Stage127LeftDuringThePassAnswersNothing) {
 
 // The real game on one stage, driven by script lines, with the answers read from the play
 // screen's hooks.
-struct TwoFingerPlay : ::testing::Test {
-    std::unique_ptr<Player> player;
-
-    void Start(const std::string& sku) {
-        Player::Setup setup;
-        setup.assetFolder = WIMBLY_BUILD_ASSET_DIR;
-        setup.firstScene = "Prefabs/Scenes/Start";
-        setup.stage = sku;
-        setup.expectSeconds = 3;
-        setup.print = [](const std::string&) {};
-        player = std::make_unique<Player>(std::move(setup));
-        std::string error;
-        ASSERT_TRUE(player->Start(&error)) << error;
-        ASSERT_EQ(Play("wait 0.5"), "");
-        Answer();  // none yet, and none carried over from another test
-    }
-    void TearDown() override { player.reset(); }
-
-    std::string Play(const std::string& text) {
-        std::string error;
-        auto script = Script::Parse(text, "test.play", &error);
-        if (!script) return error;
-        player->Run(*script, &error);
-        return error;
-    }
-    std::optional<std::string> Answer() {
-        const auto& probe = PlayHooks::Answers();
-        return probe ? probe() : std::nullopt;
-    }
-    Object& Named(const std::string& name) {
-        Object* found = player->GetWorld().Find(name);
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
+struct TwoFingerPlay : testing::PlayRig {
     // Two fingers on the board beside the triangles, moved apart by `each` pixels each, and left
     // down.
     std::string Spread(float each) {
@@ -315,7 +276,7 @@ struct TwoFingerPlay : ::testing::Test {
 // A single tap ending in the window shows the bubble over where it ended, grown in 0.5 s and gone
 // 1 s after the tap; one ending outside it shows nothing.
 TEST_F(TwoFingerPlay, Stage127BubbleShowsOnlyForTapsInTheWindow) {
-    Start("127");
+    Start("127", 0.5);
     Object& bubble = Named("Speech Bubble");
     for (const char* at : {"500 0", "0 320"}) {
         ASSERT_EQ(Play(fmt::format("tap {}\nwait 0.3", at)), "");
@@ -332,7 +293,7 @@ TEST_F(TwoFingerPlay, Stage127BubbleShowsOnlyForTapsInTheWindow) {
 // A run that ends under the rock starts again 0.2 s into the wrong answer, the runner back on
 // his feet and the tilt kept, so that tilts add up from one run to the next.
 TEST_F(TwoFingerPlay, Stage125KeepsTheTiltFromRunToRun) {
-    Start("125");
+    Start("125", 0.5);
     Object& floor = Named("See-saw");
     floor.SetRotation(12);
     ASSERT_EQ(Play("wait 3\nexpect wrong\nwait 0.3"), "");
@@ -351,7 +312,7 @@ TEST_F(TwoFingerPlay, Stage125KeepsTheTiltFromRunToRun) {
 // The triangles part by twice the fingers' summed travel past 20 pixels and lock at 145; lifting
 // a finger before that snaps them back, a wrong answer only when they never moved.
 TEST_F(TwoFingerPlay, Stage098PartsTheTrianglesOnlyFor145PixelsOfTravel) {
-    Start("098");
+    Start("098", 0.5);
     // 20 pixels in all leave them stacked, and lifted so they count as never moved.
     ASSERT_EQ(Spread(10), "");
     EXPECT_FLOAT_EQ(Apart(), 0);
@@ -391,7 +352,7 @@ TEST_F(TwoFingerPlay, Stage098PartsTheTrianglesOnlyFor145PixelsOfTravel) {
 // Holding the eye 1.5 s makes the ghost complain, and lifting the finger stops it; a sweet taken
 // while the eye is held passes 0.7 s later.
 TEST_F(TwoFingerPlay, Stage114PassesOnlyWhileTheEyesAreCovered) {
-    Start("114");
+    Start("114", 0.5);
     ASSERT_EQ(Play("press 1 \"Ghost Eyes\"\nwait 1.4"), "");
     EXPECT_FALSE(Named("Ghost Complains").ActiveSelf());
     ASSERT_EQ(Play("wait 0.2"), "");

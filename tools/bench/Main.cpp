@@ -4,13 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "bench/StageBench.h"
-#include "game/StageData.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ void PrintHelp() {
     std::printf(
         "wimbly-bench: how fast the game opens and draws its stages.\n"
         "\n"
-        "  wimbly-bench [BENCHMARK OPTIONS]  the display and stage benchmarks\n"
+        "  wimbly-bench [BENCHMARK OPTIONS]  the display and stage benchmarks, then the\n"
+        "                                    slowest stages to open and draw\n"
         "  wimbly-bench --rounds [N]         play every stage's script N times (default 3) in\n"
         "                                    one process, printing the memory after each round\n"
         "  wimbly-bench --still [SKU]        how many frames each stage (or the one of SKU)\n"
@@ -56,14 +57,15 @@ int main(int argc, char** argv) {
             }
             return wimbly::bench::PlayRounds(assets, WIMBLY_STAGE_SCRIPT_DIR, rounds);
         }
-        if (!value.empty() && !wimbly::StageData::Table().Find(value))
-            return Refuse("--still: no stage '" + value + "' in the order table");
+        const auto stages = wimbly::bench::AllStages(assets);
+        if (!value.empty() && std::find(stages.begin(), stages.end(), value) == stages.end())
+            return Refuse("--still: no stage '" + value + "'");
         return wimbly::bench::CountStillFrames(assets, 4, 10, value);
     }
     wimbly::bench::RegisterStageBenchmarks(assets);
     benchmark::Initialize(&argc, argv, PrintHelp);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    benchmark::RunSpecifiedBenchmarks();
+    wimbly::bench::RunBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -9,10 +9,12 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "engine/App.h"
 #include "game/GM.h"
@@ -83,13 +85,78 @@ play::Player* Settled(benchmark::State& state, const std::string& sku, double se
     return player;
 }
 
+constexpr std::string_view kOpenAndDraw = "OpenAndDrawStage/";
+
+// The console's table, and then the slowest stages to open and draw by CPU time.
+class SlowestReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            if (run.error_occurred || run.run_type != Run::RT_Iteration ||
+                !name.starts_with(kOpenAndDraw))
+                continue;
+            // In milliseconds, the unit the stage benchmarks report in.
+            // The name goes on with the benchmark's options ("/min_time:0.200").
+            std::string sku = name.substr(kOpenAndDraw.size());
+            sku = sku.substr(0, sku.find('/'));
+            stages_.push_back({sku, run.GetAdjustedCPUTime(), run.GetAdjustedRealTime()});
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (stages_.empty()) return;
+        std::sort(stages_.begin(), stages_.end(),
+                  [](const Stage& a, const Stage& b) { return a.cpu > b.cpu; });
+        const auto over = std::count_if(stages_.begin(), stages_.end(),
+                                        [](const Stage& stage) { return stage.cpu > kFrameMs; });
+        std::printf(
+            "\n%zu stages opened and drawn; %td over one frame (%.1f ms) of CPU time. "
+            "Slowest:\n",
+            stages_.size(), over, kFrameMs);
+        for (size_t i = 0; i < std::min<size_t>(5, stages_.size()); ++i) {
+            std::printf("  %-6s %5.1f ms CPU, %5.1f ms wall\n", stages_[i].sku.c_str(),
+                        stages_[i].cpu, stages_[i].wall);
+        }
+    }
+
+private:
+    // A frame at 60 a second, rounded down.
+    static constexpr double kFrameMs = 16;
+    struct Stage {
+        std::string sku;
+        double cpu = 0, wall = 0;
+    };
+    std::vector<Stage> stages_;
+};
+
 }  // namespace
+
+std::vector<std::string> AllStages(const std::filesystem::path& assets) {
+    std::vector<std::string> skus;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(assets / "Prefabs" / "Stages", ec)) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() == ".xml" && name.starts_with("Stage"))
+            skus.push_back(name.substr(5));
+    }
+    std::sort(skus.begin(), skus.end());
+    return skus;
+}
+
+void RunBenchmarks() {
+    SlowestReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
 
 void RegisterStageBenchmarks(const std::filesystem::path& assets) {
     gAssets = assets;
-    for (const auto& row : StageData::Table().StagesSetting) {
-        benchmark::RegisterBenchmark(("OpenAndDrawStage/" + row.sku).c_str(),
-                                     [sku = row.sku](benchmark::State& state) {
+    for (const std::string& stage : AllStages(assets)) {
+        benchmark::RegisterBenchmark(("OpenAndDrawStage/" + stage).c_str(),
+                                     [sku = stage](benchmark::State& state) {
                                          play::Player* player = Settled(state, sku, 0);
                                          if (!player) return;
                                          for (auto _ : state) {
@@ -118,31 +185,32 @@ void RegisterStageBenchmarks(const std::filesystem::path& assets) {
 int PlayRounds(const std::filesystem::path& assets, const std::filesystem::path& scripts,
                int rounds) {
     int failures = 0;
+    const std::vector<std::string> stages = AllStages(assets);
     for (int round = 1; round <= rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        for (const auto& row : StageData::Table().StagesSetting) {
+        for (const std::string& sku : stages) {
             // Each play starts the game afresh on the stage, as its script expects; what one
             // play leaves behind in the process shows as growth from round to round.
             play::Player::Setup setup;
             setup.assetFolder = assets;
             setup.firstScene = kFirstScene;
-            setup.stage = row.sku;
+            setup.stage = sku;
             setup.drawHeight = kDrawHeight;
             setup.print = [](const std::string&) {};
             play::Player player(std::move(setup));
             std::string error;
-            auto script = play::Script::Load(scripts / (row.sku + ".play"), &error);
+            auto script = play::Script::Load(scripts / (sku + ".play"), &error);
             if (script && player.Start(&error) && player.Run(*script, &error)) continue;
             ++failures;
-            std::fprintf(stderr, "round %d, stage %s: %s\n", round, row.sku.c_str(), error.c_str());
+            std::fprintf(stderr, "round %d, stage %s: %s\n", round, sku.c_str(), error.c_str());
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // Resident memory also holds what the allocator keeps for reuse; the heap in use tells
         // a leak from that.
         const size_t heap = mallinfo2().uordblks / 1024;
-        std::printf("round %d: %ld KiB resident, %zu KiB of heap in use (%.1f s)\n", round,
-                    ResidentKib(), heap, seconds);
+        std::printf("round %d: %zu stages, %ld KiB resident, %zu KiB of heap in use (%.1f s)\n",
+                    round, stages.size(), ResidentKib(), heap, seconds);
         std::fflush(stdout);
     }
     return failures ? 1 : 0;
@@ -187,9 +255,9 @@ int CountStillFrames(const std::filesystem::path& assets, double settle, double 
     if (!player) return 1;
     World& world = player->GetWorld();
     const int frames = int(seconds * 60);
-    for (const auto& row : StageData::Table().StagesSetting) {
-        if (!only.empty() && row.sku != only) continue;
-        Open(row.sku);
+    for (const std::string& sku : AllStages(assets)) {
+        if (!only.empty() && sku != only) continue;
+        Open(sku);
         player->Step(int(settle * 60));
         Frame last = world.Draw();
         int changed = 0;
@@ -202,7 +270,7 @@ int CountStillFrames(const std::filesystem::path& assets, double settle, double 
             }
             last = std::move(frame);
         }
-        std::printf("%-6s %4d of %d frames changed\n", row.sku.c_str(), changed, frames);
+        std::printf("%-6s %4d of %d frames changed\n", sku.c_str(), changed, frames);
     }
     return 0;
 }

@@ -2,11 +2,19 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace wimbly::bench {
 
-// One benchmark per stage of the order table: opening it and drawing its first frame.
+// The skus of every stage template in the assets, in the order table or not, sorted.
+std::vector<std::string> AllStages(const std::filesystem::path& assets);
+
+// One benchmark per stage, all of them: opening it and drawing its first frame.
 void RegisterStageBenchmarks(const std::filesystem::path& assets);
+
+// Runs the benchmarks given on the command line and ends with the slowest stages to open and
+// draw, against the budget of one frame.
+void RunBenchmarks();
 
 // Plays every stage's script `rounds` times in one process and prints the resident memory after
 // each round. 1 if a script failed.

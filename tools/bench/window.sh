@@ -3,10 +3,11 @@
 # small reference game measured in the same run: time to the window, time to its first drawing,
 # resident memory once settled, and the share of a core taken while nobody touches it.
 #
-#   tools/bench/window.sh [-r ROUNDS] [-q QUIET_SECONDS] [SKU...]
+#   tools/bench/window.sh [-r ROUNDS] [-q QUIET_SECONDS] [-d DISPLAY] [SKU...]
 #
 # The game is measured on a first start and, played on their own, on the stages given (0001 when
-# none are). Each figure is taken ROUNDS times. Needs Xvfb, xdpyinfo, a C compiler, the DAMAGE
+# none are). Each figure is taken ROUNDS times. The X server takes the display number given with
+# -d, else a free one. Needs Xvfb, xdpyinfo, a C compiler, the DAMAGE
 # headers (libxdamage-dev) and, for the yardstick, sgt-puzzles.
 set -euo pipefail
 
@@ -14,10 +15,12 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 build=${WIMBLY_BUILD:-$here/build}
 rounds=3
 quiet=10
-while getopts "r:q:" option; do
+number=
+while getopts "r:q:d:" option; do
     case $option in
         r) rounds=$OPTARG ;;
         q) quiet=$OPTARG ;;
+        d) number=${OPTARG#:} ;;
         *) exit 2 ;;
     esac
 done
@@ -42,8 +45,13 @@ fi
 # A display of its own, so that nothing else draws on it. It keeps its state between programs, as
 # a desktop session does (else toolkits that cache a probe of the display on it probe afresh on
 # every start).
-number=$((90 + RANDOM % 400))
-while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+if [[ -z $number ]]; then
+    number=$((90 + RANDOM % 400))
+    while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+elif [[ -e /tmp/.X$number-lock ]]; then
+    echo "display :$number is taken" >&2
+    exit 1
+fi
 Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; rm -rf "$data"' EXIT

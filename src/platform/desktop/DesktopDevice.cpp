@@ -546,10 +546,15 @@ double DesktopDevice::UtcSeconds() const {
 }
 
 int DesktopDevice::UtcOffsetSeconds() const {
+    // Asked on every frame; the local time's offset is worked out once a second.
+    static std::time_t workedOutAt = -1;
+    static int offset = 0;
     const std::time_t now = std::time(nullptr);
+    if (now == workedOutAt) return offset;
     std::tm local{};
-    if (!localtime_r(&now, &local)) return 0;
-    return int(local.tm_gmtoff);
+    offset = localtime_r(&now, &local) ? int(local.tm_gmtoff) : 0;
+    workedOutAt = now;
+    return offset;
 }
 
 uint32_t DesktopDevice::RandomSeed() {

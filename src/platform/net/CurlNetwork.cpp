@@ -357,6 +357,8 @@ struct CurlNetwork::Impl {
     }
 
     void Poll() {
+        // Nothing is in flight on almost every frame; the multi handle has nothing to do then.
+        if (jobs.empty()) return;
         // Forgotten transfers go first, so that nothing more is sent for them.
         for (auto& job : jobs) {
             if (job->transfer.expired()) {

@@ -17,7 +17,10 @@ namespace wimbly {
 
 namespace {
 
-constexpr int kFrequency = 48000;
+// The rate tools/make-sounds makes every sound at, so that loading one only doubles mono into
+// stereo. At 48 kHz each sound was resampled as it loaded: the 20 s music loop alone took some
+// 100 ms of the start and 2 MiB more.
+constexpr int kFrequency = 22050;
 constexpr int kStartChannels = 16;
 // Nothing is played into the silent driver, yet its thread wakes once a buffer: a long buffer
 // keeps it asleep.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -248,6 +249,9 @@ struct SdlDisplay::State {
     bool clipSet = false;
     SDL_Rect screen{};  // where the frame being drawn goes in its target
     SDL_Point targetSize{};
+    // What the frame being drawn may touch: the screen, or the part of it that changed.
+    SDL_Rect limit{};
+    bool partial = false;
 
     explicit State(const std::filesystem::path& assets)
         : assets(assets), fonts(std::make_unique<Fonts>(assets)) {
@@ -365,10 +369,27 @@ struct SdlDisplay::State {
 
     // ---- Text ----
 
-    SDL_Texture* TextTextureFor(const Fonts::Run& run, int pixels) {
+    static std::string TextKey(const Fonts::Run& run, int pixels) {
         std::string key = run.text;
         key += '\0';
         key += std::to_string(run.face * 10000 + pixels);
+        return key;
+    }
+
+    // Marks the glyphs of words as shown in this frame without drawing them.
+    void KeepWords(const DrawItem::Words& words, const Affine& transform) {
+        if (words.text.empty() || words.size <= 0) return;
+        const int pixels =
+            std::clamp(static_cast<int>(std::lround(words.size * glm::length(transform.y))), 1,
+                       kMaxTextPixels);
+        for (const Fonts::Run& run : fonts->Lay(words.text, Fonts::FaceNamed(words.font)).runs) {
+            auto found = texts.find(TextKey(run, pixels));
+            if (found != texts.end()) found->second.lastUse = drawSerial;
+        }
+    }
+
+    SDL_Texture* TextTextureFor(const Fonts::Run& run, int pixels) {
+        std::string key = TextKey(run, pixels);
         auto found = texts.find(key);
         if (found == texts.end()) {
             SDL_Texture* texture = MakeTexture(fonts->Render(run, pixels));
@@ -422,34 +443,40 @@ struct SdlDisplay::State {
         clipSet = true;
     }
 
+    static Affine ToPixels(SDL_Rect area) {
+        return {Vec2(area.w / kScreenSize.x, 0), Vec2(0, -area.h / kScreenSize.y),
+                Vec2(static_cast<float>(area.x), static_cast<float>(area.y + area.h))};
+    }
+
     // Draws the frame over `area` of `target` (null for the output), the rest letterbox. Blurs
-    // need a target texture that the area fills.
+    // need a target texture that the area fills. With `changed`, only that part of the area is
+    // drawn again, over what the target holds of the frame before.
     void DrawFrame(const Frame& frame, SDL_Texture* target, SDL_Rect area, SDL_Point targetSize,
-                   bool present) {
+                   bool present, const SDL_Rect* changed = nullptr) {
         presenting = present;
         SDL_SetRenderTarget(renderer, target);
         clipSet = true;  // a new target forgets the clip; make sure the next one is set
         SetClip(nullptr);
         const SDL_Color background = ToSdl(frame.background.WithAlpha(1));
-        const bool whole =
-            area.x == 0 && area.y == 0 && area.w == targetSize.x && area.h == targetSize.y;
-        if (!whole) {
+        const bool whole = !changed && area.x == 0 && area.y == 0 && area.w == targetSize.x &&
+                           area.h == targetSize.y;
+        partial = changed != nullptr;
+        limit = changed ? *changed : area;
+        if (!whole && !changed) {
             SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
             SDL_RenderClear(renderer);
-            SetClip(&area);
         }
+        if (!whole) SetClip(&limit);
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         if (whole) {
             SDL_RenderClear(renderer);
         } else {
-            SDL_RenderFillRect(renderer, &area);
+            SDL_RenderFillRect(renderer, &limit);
         }
         screen = area;
         this->targetSize = targetSize;
         const int width = area.w, height = area.h;
-        const Affine toPixels{
-            Vec2(width / kScreenSize.x, 0), Vec2(0, -height / kScreenSize.y),
-            Vec2(static_cast<float>(area.x), static_cast<float>(area.y + height))};
+        const Affine toPixels = ToPixels(area);
 
         // Start after the last blur whose result is still good.
         size_t first = 0;
@@ -482,6 +509,103 @@ struct SdlDisplay::State {
             }
         }
         SetClip(nullptr);
+        partial = false;
+    }
+
+    // Where an item may leave pixels, in the pixels of the target: its rect, and for words the
+    // run of their glyphs, which may reach past it; within its clip and the screen. Empty when
+    // it draws nothing.
+    SDL_Rect Extent(const DrawItem& item, const Affine& toPixels) {
+        if (item.rect.IsEmpty()) return {};
+        const Affine transform = toPixels * item.toScreen;
+        Rect reach = item.rect;
+        if (const auto* words = std::get_if<DrawItem::Words>(&item.content)) {
+            if (!words->text.empty() && words->size > 0) {
+                const Fonts::Face face = Fonts::FaceNamed(words->font);
+                const Fonts::Layout& layout = fonts->Lay(words->text, face);
+                const float k = words->size / Fonts::kReferenceSize;
+                const Fonts::Metrics main = fonts->MetricsOf(face);
+                const float baseline = item.rect.Centre().y - (main.ascent + main.descent) * k / 2;
+                float x = item.rect.min.x;
+                for (const Fonts::Run& run : layout.runs) {
+                    const Fonts::Metrics metrics = fonts->MetricsOf(run.face);
+                    reach =
+                        reach.Union(Rect{Vec2(x, baseline + (metrics.ascent - metrics.height) * k),
+                                         Vec2(x + run.width * k, baseline + metrics.ascent * k)});
+                    x += run.width * k;
+                }
+            }
+        }
+        const Rect bounds = transform.Bounds(reach);
+        const Rect clipPixels = toPixels.Bounds(item.clip.Intersection(kScreenRect));
+        // A pixel more all round for edges that round outwards.
+        const int x0 = std::max({int(std::floor(bounds.min.x)), int(std::lround(clipPixels.min.x)),
+                                 screen.x}) -
+                       1;
+        const int y0 = std::max({int(std::floor(bounds.min.y)), int(std::lround(clipPixels.min.y)),
+                                 screen.y}) -
+                       1;
+        const int x1 = std::min({int(std::ceil(bounds.max.x)), int(std::lround(clipPixels.max.x)),
+                                 screen.x + screen.w}) +
+                       1;
+        const int y1 = std::min({int(std::ceil(bounds.max.y)), int(std::lround(clipPixels.max.y)),
+                                 screen.y + screen.h}) +
+                       1;
+        if (x1 <= x0 + 2 || y1 <= y0 + 2) return {};
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    // The part of `area` where `after` differs from `before`, when the two hold the same items
+    // in the same order but for some of their values; null when the whole must be drawn again,
+    // or when so much changed that drawing it all costs about the same. Under a blur nothing
+    // may change, and its blurred image must be kept.
+    std::optional<SDL_Rect> Changed(const Frame& before, const Frame& after, SDL_Rect area) {
+        if (before.background != after.background || before.layers.size() != after.layers.size())
+            return std::nullopt;
+        size_t from = 0;
+        for (size_t l = 0; l < after.layers.size(); ++l) {
+            if (after.layers[l].blur > 0) from = l + 1;
+        }
+        if (from > 0) {
+            if (!std::equal(after.layers.begin(), after.layers.begin() + from,
+                            before.layers.begin()))
+                return std::nullopt;
+            const auto cached = blurs.find(from - 1);
+            if (cached == blurs.end() || cached->second.width != area.w ||
+                cached->second.height != area.h || cached->second.background != after.background ||
+                cached->second.layers.size() != from ||
+                !std::equal(cached->second.layers.begin(), cached->second.layers.end(),
+                            after.layers.begin()))
+                return std::nullopt;
+        }
+        screen = area;
+        const Affine toPixels = ToPixels(area);
+        SDL_Rect changed{};
+        bool any = false;
+        const auto add = [&](const SDL_Rect& rect) {
+            if (rect.w <= 0 || rect.h <= 0) return;
+            if (any) {
+                SDL_UnionRect(&changed, &rect, &changed);
+            } else {
+                changed = rect;
+                any = true;
+            }
+        };
+        for (size_t l = from; l < after.layers.size(); ++l) {
+            const DrawLayer& a = before.layers[l];
+            const DrawLayer& b = after.layers[l];
+            if (a.blur > 0 || b.blur > 0 || a.items.size() != b.items.size()) return std::nullopt;
+            for (size_t i = 0; i < b.items.size(); ++i) {
+                if (a.items[i] == b.items[i]) continue;
+                add(Extent(a.items[i], toPixels));
+                add(Extent(b.items[i], toPixels));
+            }
+        }
+        if (!any) changed = {area.x, area.y, 0, 0};
+        SDL_Rect within{};
+        if (!SDL_IntersectRect(&changed, &area, &within)) within = {area.x, area.y, 0, 0};
+        if (2 * int64_t(within.w) * within.h > int64_t(area.w) * area.h) return std::nullopt;
+        return within;
     }
 
     // Blurs what `target` holds in place; returns the small blurred image that, stretched over
@@ -534,15 +658,17 @@ struct SdlDisplay::State {
         const Rect clipScreen = item.clip.Intersection(kScreenRect);
         if (clipScreen.IsEmpty()) return;
         const Rect clipPixels = toPixels.Bounds(clipScreen);
-        const int x0 = std::max(static_cast<int>(std::lround(clipPixels.min.x)), screen.x);
-        const int y0 = std::max(static_cast<int>(std::lround(clipPixels.min.y)), screen.y);
-        const int x1 =
-            std::min(static_cast<int>(std::lround(clipPixels.max.x)), screen.x + screen.w);
-        const int y1 =
-            std::min(static_cast<int>(std::lround(clipPixels.max.y)), screen.y + screen.h);
-        if (x1 <= x0 || y1 <= y0) return;
+        const int x0 = std::max(static_cast<int>(std::lround(clipPixels.min.x)), limit.x);
+        const int y0 = std::max(static_cast<int>(std::lround(clipPixels.min.y)), limit.y);
+        const int x1 = std::min(static_cast<int>(std::lround(clipPixels.max.x)), limit.x + limit.w);
+        const int y1 = std::min(static_cast<int>(std::lround(clipPixels.max.y)), limit.y + limit.h);
         const Rect bounds = transform.Bounds(item.rect);
-        if (!bounds.Overlaps(Rect{Vec2(x0, y0), Vec2(x1, y1)})) return;
+        if (x1 <= x0 || y1 <= y0 || !bounds.Overlaps(Rect{Vec2(x0, y0), Vec2(x1, y1)})) {
+            // Words left as they are on screen keep their glyphs as much as the drawn ones.
+            const auto* words = std::get_if<DrawItem::Words>(&item.content);
+            if (partial && presenting && words) KeepWords(*words, transform);
+            return;
+        }
         if (x0 <= 0 && y0 <= 0 && x1 >= targetSize.x && y1 >= targetSize.y) {
             SetClip(nullptr);
         } else {
@@ -968,9 +1094,22 @@ void SdlDisplay::Present(const Frame& frame) {
     ++s.drawSerial;
     const bool blurs = std::any_of(frame.layers.begin(), frame.layers.end(),
                                    [](const DrawLayer& layer) { return layer.blur > 0; });
+    // The software renderer's output keeps what was drawn on it, so only what changed since the
+    // last frame needs drawing again (a GPU's back buffer holds nothing certain after a present).
+    // A frame with a blur is drawn on the canvas, which keeps the last frame the same way.
+    std::optional<SDL_Rect> changed;
+    if (s.software && s.hasLast && output.x == s.lastOutputWidth &&
+        output.y == s.lastOutputHeight && (!blurs || s.canvas))
+        changed =
+            s.Changed(s.last, frame, blurs ? SDL_Rect{0, 0, viewport.w, viewport.h} : viewport);
+    if (changed && (changed->w <= 0 || changed->h <= 0)) {
+        // Nothing that shows changed.
+        s.last = frame;
+        return;
+    }
     if (!blurs) {
         // Straight onto the output, which saves a copy.
-        s.DrawFrame(frame, nullptr, viewport, output, true);
+        s.DrawFrame(frame, nullptr, viewport, output, true, changed ? &*changed : nullptr);
     } else {
         if (!s.canvas || s.canvasWidth != viewport.w || s.canvasHeight != viewport.h) {
             s.canvas.reset(SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -984,13 +1123,19 @@ void SdlDisplay::Present(const Frame& frame) {
             s.canvasHeight = viewport.h;
         }
         s.DrawFrame(frame, s.canvas.get(), {0, 0, viewport.w, viewport.h}, {viewport.w, viewport.h},
-                    true);
+                    true, changed ? &*changed : nullptr);
         SDL_SetRenderTarget(s.renderer, nullptr);
         s.clipSet = true;
         s.SetClip(nullptr);
-        SDL_SetRenderDrawColor(s.renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-        SDL_RenderClear(s.renderer);
-        SDL_RenderCopy(s.renderer, s.canvas.get(), nullptr, &viewport);
+        if (changed) {
+            const SDL_Rect to{viewport.x + changed->x, viewport.y + changed->y, changed->w,
+                              changed->h};
+            SDL_RenderCopy(s.renderer, s.canvas.get(), &*changed, &to);
+        } else {
+            SDL_SetRenderDrawColor(s.renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+            SDL_RenderClear(s.renderer);
+            SDL_RenderCopy(s.renderer, s.canvas.get(), nullptr, &viewport);
+        }
     }
     s.SetClip(nullptr);
     SDL_RenderPresent(s.renderer);
