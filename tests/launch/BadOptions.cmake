@@ -32,7 +32,9 @@ expect_refused("--data-dir: the folder name is empty" sh -c "exec \"$0\" --data-
 
 foreach(arguments "damage;--rounds;abc" "damage;--rounds;0" "kill-saves;--rounds;-3"
                   "monkey;--actions;1.5" "monkey;--levels;0,x" "monkey;--levels;51"
-                  "replies;--stall;nan" "replies;--stall;0" "damage;--nosuch;3")
+                  "replies;--stall;nan" "replies;--stall;0" "damage;--nosuch;3"
+                  "stages;--skus;023,x" "stages;--actions;0" "leave;--skus;../023"
+                  "leave;--rounds;0" "leave;--share;4/3" "stages;--share;0/2")
     expect_refused("^wimbly-fault: " ${FAULT} ${arguments})
 endforeach()
 foreach(arguments "--rounds;abc" "--rounds;0" "--still;NOSUCH" "--still;001;more")
@@ -48,11 +50,16 @@ function(expect_help_lists program)
         endif()
     endforeach()
 endfunction()
-expect_help_lists(${FAULT} --seed --verbose --actions --levels --rounds --stall)
+expect_help_lists(${FAULT} --seed --verbose --actions --levels --rounds --stall --skus --share --scripts)
 expect_help_lists(${BENCH} --rounds --still --help --benchmark_filter)
 
 execute_process(COMMAND ${FAULT} monkey --actions 5 --levels 0,3 RESULT_VARIABLE result
                 OUTPUT_VARIABLE done)
 if(NOT result EQUAL 0 OR NOT done MATCHES "^monkey: 5 actions from 2 levels")
     message(SEND_ERROR "monkey --actions 5 did not do 5 actions: ${done}")
+endif()
+execute_process(COMMAND ${FAULT} stages --actions 5 --skus 023,040 RESULT_VARIABLE result
+                OUTPUT_VARIABLE done)
+if(NOT result EQUAL 0 OR NOT done MATCHES "^stages: 2 stages, 10 actions")
+    message(SEND_ERROR "stages --actions 5 did not do 5 actions on each stage: ${done}")
 endif()

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <sstream>
+
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
@@ -105,6 +108,58 @@ bool GoIntoPlay(play::Player& player, std::string* error) {
         }
     }
     *error = "Play did not lead to a stage";
+    return false;
+}
+
+// What the player's dump lists: "path  screen x,y x,y  canvas X Y ...".
+std::vector<Shown> ShownObjects(play::Player& player) {
+    std::vector<Shown> shown;
+    std::istringstream lines(player.Dump());
+    for (std::string line; std::getline(lines, line);) {
+        const size_t end = line.find("  screen ");
+        const size_t canvas = line.find("  canvas ");
+        if (end == std::string::npos || canvas == std::string::npos) continue;
+        Shown item{line.substr(0, end), Vec2(0)};
+        if (std::sscanf(line.c_str() + canvas, "  canvas %f %f", &item.centre.x, &item.centre.y) ==
+            2)
+            shown.push_back(std::move(item));
+    }
+    return shown;
+}
+
+// Home by visible controls and the back key, as a lost player would find it.
+bool LeadsHome(play::Player& player) {
+    static const char* const kWayOut[] = {"Close Button",   "Back Button",        "Home Button",
+                                          "OK Button",      "Next Button",        "No Button",
+                                          "Collect Button", "QuickPassTouchPanel"};
+    std::string ignored;
+    player.Execute(play::Command{play::Verb::Resume}, &ignored);
+    play::Command upright{play::Verb::Tilt};
+    upright.vector = Vec3(0, -1, 0);
+    player.Execute(upright, &ignored);
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        std::string why;
+        if (player.Locate(play::Target{"Play Button"}, true, &why)) return true;
+        bool acted = false;
+        for (int button : {1, 0}) {
+            if (!player.Locate(play::Target{fmt::format("Alert Button {}", button)}, true, &why))
+                continue;
+            play::Command answer{play::Verb::Alert};
+            answer.finger = button;
+            acted = player.Execute(answer, &why);
+            break;
+        }
+        for (const char* name : kWayOut) {
+            if (acted) break;
+            if (auto point = player.Locate(play::Target{name}, true, &why)) {
+                play::Command tap{play::Verb::Tap};
+                tap.targets = {play::Target{name}};
+                acted = player.Execute(tap, &why);
+            }
+        }
+        if (!acted || attempt % 4 == 3) player.Execute(play::Command{play::Verb::Back}, &why);
+        player.Step(60);
+    }
     return false;
 }
 

@@ -62,11 +62,34 @@ void Watch(play::Player& player, int frames, std::vector<Told>& told);
 // play.
 bool GoIntoPlay(play::Player& player, std::string* error);
 
+// An object shown on screen, as the player's dump lists it, and its centre in canvas units.
+struct Shown {
+    std::string path;
+    Vec2 centre;
+};
+std::vector<Shown> ShownObjects(play::Player& player);
+
+// From wherever the game is, home by visible controls, alert answers and the back key, as a lost
+// player would find it; false when the home screen's Play button never comes.
+bool LeadsHome(play::Player& player);
+
 // "0,5,20" as levels, each an order of the stage table; empty when any item is not one.
 std::vector<int> ParseLevels(const std::string& text);
 
 // Exactly `actions` actions, shared out over the starting levels.
 int RunMonkey(const Context& context, long actions, const std::vector<int>& levels);
+// The skus of the stages outside the play order: three digits, a template in the assets, and no
+// row in the order table.
+std::vector<std::string> OutsideSkus(const Context& context);
+// "005,017" as skus of stages with a template; empty when any item is not one.
+std::vector<std::string> ParseSkus(const Context& context, const std::string& text);
+// Random input over each stage, `actions` on each; then the stage must be left, with the input as
+// it was found.
+int RunStages(const Context& context, long actions, const std::vector<std::string>& skus);
+// Each stage played by its script to a random moment and left there, `rounds` times; then play
+// goes on without an answer that the stage left behind.
+int RunLeave(const Context& context, int rounds, const std::vector<std::string>& skus,
+             const std::filesystem::path& scripts);
 int RunKillSaves(const Context& context, int rounds);
 int RunDamage(const Context& context, int rounds);
 int RunReplies(const Context& context, int rounds, double stallSeconds);

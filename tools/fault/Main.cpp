@@ -4,6 +4,8 @@
 //   wimbly-fault kill-saves [--rounds N] [--seed S]
 //   wimbly-fault damage [--rounds N] [--seed S]
 //   wimbly-fault replies [--rounds N] [--stall MS] [--seed S]
+//   wimbly-fault stages [--actions N] [--skus 005,017] [--share K/N] [--seed S]
+//   wimbly-fault leave [--rounds N] [--skus 005,017] [--share K/N] [--scripts DIR] [--seed S]
 //
 // Each prints one line of figures and exits 0 when nothing went wrong, 1 when something did.
 
@@ -13,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "Fault.h"
 #include "base/Log.h"
@@ -53,6 +56,31 @@ std::string CheckPositive(const std::string& text) {
     return {};
 }
 
+// "005,017": skus of stages with a template.
+std::function<std::string(const std::string&)> CheckSkus(const fault::Context& context) {
+    return [&context](const std::string& text) -> std::string {
+        if (fault::ParseSkus(context, text).empty())
+            return fmt::format("'{}' is no list of stage skus, by comma", text);
+        return {};
+    };
+}
+
+// "2/3": the second of three shares, 1 <= K <= N; {0, 0} when it is not one.
+std::pair<int, int> ParseShare(const std::string& text) {
+    int part = 0, parts = 0;
+    char slash = 0, more = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &part, &slash, &parts, &more) != 3 || slash != '/' ||
+        parts < 1 || part < 1 || part > parts || text.find_first_of(" +-") != std::string::npos)
+        return {0, 0};
+    return {part, parts};
+}
+
+std::string CheckShare(const std::string& text) {
+    if (ParseShare(text).first == 0)
+        return fmt::format("'{}' is no share K/N with K from 1 to N", text);
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,8 +89,8 @@ int main(int argc, char** argv) {
     int rounds = 20;
     std::string levels = "0,1,5,12,20,33,45,50";
     CLI::App cli{
-        "Seeded fault runs over the real game: random input, killed saves, damaged files and "
-        "replies."};
+        "Seeded fault runs over the real game: random input, killed saves, damaged files, "
+        "replies, and the stages outside the play order."};
     cli.require_subcommand(1);
     cli.add_option("--seed", context.seed, "The random seed")->capture_default_str();
     cli.add_flag("--verbose", context.verbose, "Log the game to the terminal");
@@ -85,6 +113,34 @@ int main(int argc, char** argv) {
     replies->add_option("--rounds", rounds, "Starts on spoiled replies")
         ->capture_default_str()
         ->check(CheckCount, "COUNT");
+    context.assets = FindAssetFolder(argv[0]);
+    long stageActions = 300;
+    int leaveRounds = 3;
+    std::string skus;
+    std::string scripts = WIMBLY_STAGE_SCRIPTS;
+    CLI::App* stages = cli.add_subcommand(
+        "stages", "Random input over each stage outside the play order; each must be left after");
+    stages->add_option("--actions", stageActions, "Actions on each stage")
+        ->capture_default_str()
+        ->check(CheckCount, "COUNT");
+    stages->add_option("--skus", skus, "The stages, by comma (all outside the play order)")
+        ->check(CheckSkus(context), "SKUS");
+    std::string share = "1/1";
+    stages->add_option("--share", share, "Every Nth stage from the Kth, as K/N")
+        ->capture_default_str()
+        ->check(CheckShare, "K/N");
+    CLI::App* leave = cli.add_subcommand(
+        "leave", "Leave each stage at random moments of its script, then play on");
+    leave->add_option("--rounds", leaveRounds, "Random moments on each stage")
+        ->capture_default_str()
+        ->check(CheckCount, "COUNT");
+    leave->add_option("--skus", skus, "The stages, by comma (all outside the play order)")
+        ->check(CheckSkus(context), "SKUS");
+    leave->add_option("--share", share, "Every Nth stage from the Kth, as K/N")
+        ->capture_default_str()
+        ->check(CheckShare, "K/N");
+    leave->add_option("--scripts", scripts, "The folder of the stages' scripts")
+        ->capture_default_str();
     double stallMs = 250;
     replies->add_option("--stall", stallMs, "A frame longer than this many ms of wall time fails")
         ->capture_default_str()
@@ -101,7 +157,17 @@ int main(int argc, char** argv) {
     }
     log::SetVerbose(context.verbose);
     SdlDisplay::SetVerbose(context.verbose);
-    context.assets = FindAssetFolder(argv[0]);
+    if (*stages || *leave) {
+        const auto listed =
+            skus.empty() ? fault::OutsideSkus(context) : fault::ParseSkus(context, skus);
+        // A share runs beside the others, so that all the stages take a short while in all.
+        const auto [part, parts] = ParseShare(share);
+        std::vector<std::string> chosen;
+        for (size_t i = size_t(part - 1); i < listed.size(); i += size_t(parts))
+            chosen.push_back(listed[i]);
+        if (*stages) return fault::RunStages(context, stageActions, chosen);
+        return fault::RunLeave(context, leaveRounds, chosen, scripts);
+    }
     if (*monkey) return fault::RunMonkey(context, actions, fault::ParseLevels(levels));
     if (*kill) return fault::RunKillSaves(context, rounds);
     if (*replies) return fault::RunReplies(context, rounds, stallMs / 1000);
