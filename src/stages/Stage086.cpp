@@ -42,9 +42,9 @@ WIMBLY_COMPONENT(Stage086Panel);
 // two rows are added, and the third is their sum. Submit is pressable once every place holds a
 // block; reset sends every block home. A hand shows the drag until the first block is touched.
 //   Tempting: any nine digits in a row; the sum has to be true.
-//   Trick: none beyond the sum itself; 124 + 659 = 783 is one that works, among others.
-//   Clue: start with 1, 2, 4 on the top row and find the rest.
-//   Solution: 124 + 659 = 783.
+//   Trick: none beyond the sum itself; any true sum passes; 238 + 419 = 657 keeps the tutorial's 1.
+//   Clue: any true sum will do; the 1 goes where the tutorial puts it, 2 3 8 on top.
+//   Solution: 238 + 419 = 657.
 // After a wrong sum the blocks stay and submit stays grey until a block is lifted and put back.
 class Stage086 : public BaseStage {
 public:
