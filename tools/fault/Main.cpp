@@ -118,27 +118,27 @@ int main(int argc, char** argv) {
     int leaveRounds = 3;
     std::string skus;
     std::string scripts = WIMBLY_STAGE_SCRIPTS;
+    std::string share = "1/1";
+    // Both stage runs take the same choice of stages.
+    const auto addStageChoice = [&](CLI::App* run) {
+        run->add_option("--skus", skus, "The stages, by comma (all outside the play order)")
+            ->check(CheckSkus(context), "SKUS");
+        run->add_option("--share", share, "Every Nth stage from the Kth, as K/N")
+            ->capture_default_str()
+            ->check(CheckShare, "K/N");
+    };
     CLI::App* stages = cli.add_subcommand(
         "stages", "Random input over each stage outside the play order; each must be left after");
     stages->add_option("--actions", stageActions, "Actions on each stage")
         ->capture_default_str()
         ->check(CheckCount, "COUNT");
-    stages->add_option("--skus", skus, "The stages, by comma (all outside the play order)")
-        ->check(CheckSkus(context), "SKUS");
-    std::string share = "1/1";
-    stages->add_option("--share", share, "Every Nth stage from the Kth, as K/N")
-        ->capture_default_str()
-        ->check(CheckShare, "K/N");
+    addStageChoice(stages);
     CLI::App* leave = cli.add_subcommand(
         "leave", "Leave each stage at random moments of its script, then play on");
     leave->add_option("--rounds", leaveRounds, "Random moments on each stage")
         ->capture_default_str()
         ->check(CheckCount, "COUNT");
-    leave->add_option("--skus", skus, "The stages, by comma (all outside the play order)")
-        ->check(CheckSkus(context), "SKUS");
-    leave->add_option("--share", share, "Every Nth stage from the Kth, as K/N")
-        ->capture_default_str()
-        ->check(CheckShare, "K/N");
+    addStageChoice(leave);
     leave->add_option("--scripts", scripts, "The folder of the stages' scripts")
         ->capture_default_str();
     double stallMs = 250;
