@@ -85,13 +85,11 @@ TEST_F(LocalizationTest, LoadShownReadsOtherLanguagesOnlyWhenChosen) {
 
     // Read when chosen, not before: a file written since is seen.
     Write("zh-TW/Stage0001.json", R"({"Stage0001_Question": "x"})");
-    int heard = 0;
-    shown.Subscribe([&] {
-        ++heard;
-        EXPECT_EQ(shown.Get("Hello"), "\xE4\xBD\xA0\xE5\xA5\xBD");
-    });
+    // Subscribers already hear the new language's texts.
+    std::vector<std::string> heard;
+    shown.Subscribe([&] { heard.push_back(shown.Get("Hello").value_or("")); });
     ASSERT_TRUE(shown.SetLanguage("zh-TW"));
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(heard, std::vector<std::string>{"\xE4\xBD\xA0\xE5\xA5\xBD"});
     EXPECT_EQ(shown.Get("Stage0001_Question"), "x");
     ASSERT_TRUE(shown.SetLanguage("en-GB"));
     EXPECT_EQ(shown.Get("Colour"), "Colour");
