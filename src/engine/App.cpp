@@ -58,7 +58,7 @@ bool Settings::GetBool(std::string_view key, bool fallback) const {
 App::App(Platform& platform, Options options) : platform_(platform), options_(std::move(options)) {
     current = this;
     texts_ = std::make_unique<Localization>();
-    if (!texts_->Load(platform.device.AssetFolder()))
+    if (!texts_->LoadShown(platform.device.AssetFolder()))
         log::Warning("the texts of {} did not all load", platform.device.AssetFolder().string());
     Localization::SetCurrent(texts_.get());
     if (!options_.language.empty()) texts_->SetLanguage(options_.language);

@@ -59,9 +59,11 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The frame's calls. These empty ones note that the component has none of its own, and the
+    // world then stops calling it, so an override never calls them.
+    virtual void Update() { noFrameCalls_ |= kNoUpdate; }
+    virtual void LateUpdate() { noFrameCalls_ |= kNoLateUpdate; }
+    virtual void FixedUpdate() { noFrameCalls_ |= kNoFixedUpdate; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
@@ -122,6 +124,8 @@ private:
     bool enabled_ = true, awoken_ = false, started_ = false, destroying_ = false;
     bool enabledCalled_ = false;
     unsigned pointerEvents_ = 0;
+    static constexpr unsigned kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+    unsigned noFrameCalls_ = 0;  // which of the frame's calls are the empty ones above
     std::vector<std::function<void(Binder&)>> declarations_;
 };
 

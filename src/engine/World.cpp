@@ -130,7 +130,8 @@ void World::Quit() {
     quit_ = true;
 }
 
-void World::ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive) {
+void World::ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive,
+                             unsigned without) {
     // A still scene is walked three times a frame; finding its components once saves most of
     // what an untouched screen costs.
     std::shared_ptr<const std::vector<Ref<Component>>> handles =
@@ -146,7 +147,7 @@ void World::ForEachComponent(const std::function<void(Component&)>& call, bool i
     }
     for (auto& handle : *handles) {
         Component* component = handle.Get();
-        if (!component) continue;
+        if (!component || (component->noFrameCalls_ & without) != 0) continue;
         if (!includeInactive && !component->IsActiveAndEnabled()) continue;
         call(*component);
     }
@@ -231,7 +232,8 @@ bool World::Step() {
         physicsDebt_ += kFrameSeconds * timeScale_;
         while (physicsDebt_ >= kPhysicsSeconds - 1e-9) {
             physicsDebt_ -= kPhysicsSeconds;
-            ForEachComponent([](Component& component) { component.FixedUpdate(); }, false);
+            ForEachComponent([](Component& component) { component.FixedUpdate(); }, false,
+                             Component::kNoFixedUpdate);
             if (physics_) physics_->Step(float(kPhysicsSeconds));
             routines_.Resume(Wait::Kind::FixedStep);
         }
@@ -241,7 +243,7 @@ bool World::Step() {
         [](Component& component) {
             if (component.started_) component.Update();
         },
-        false);
+        false, Component::kNoUpdate);
     // Tweens come before the routines so that a tween lands on its target before a wait of the
     // same length resumes.
     tweensBusy_ = tweens_.Busy();
@@ -251,7 +253,7 @@ bool World::Step() {
         [](Component& component) {
             if (component.started_) component.LateUpdate();
         },
-        false);
+        false, Component::kNoLateUpdate);
     pointers_->EndFrame();
     routines_.Resume(Wait::Kind::EndOfFrame);
     for (size_t i = 0; i < endOfFrame_.size(); ++i) {

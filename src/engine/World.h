@@ -139,7 +139,9 @@ private:
     friend class Component;
     void HandleInput();
     void StartPending();
-    void ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive);
+    // Components with any of the `without` frame calls as their empty ones are passed over.
+    void ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive,
+                          unsigned without = 0);
     void DestroyPending();
     void Register(Component& component);
 

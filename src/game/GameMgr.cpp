@@ -136,7 +136,11 @@ void GameMgr::Init() {
     }
     if (auto* back = GetWorld().FindComponent<AndroidBackBtn>(true)) back->Init();
 
+    const App* app = App::CurrentOrNull();
+    const bool stageAsked = app && !app->GetOptions().stage.empty();
+    prepareStageAtHome_ = !stageAsked;
     GoToHomeScene();
+    prepareStageAtHome_ = true;
     EnableStageTouch();
 
     if (auto* audio = Singleton<ZuAudioMgr>::Instance()) {
@@ -163,8 +167,7 @@ void GameMgr::Init() {
             .value_or(std::vector<int>{});
     RegisterPlayProbes();
 
-    if (auto* app = App::CurrentOrNull(); app && !app->GetOptions().stage.empty())
-        PlayStageBySku(app->GetOptions().stage);
+    if (stageAsked) PlayStageBySku(app->GetOptions().stage);
 }
 
 void GameMgr::PlayStageBySku(const std::string& sku) {
@@ -217,7 +220,7 @@ void GameMgr::GoToHomeScene() {
     if (StageScene* stage = Stage()) stage->CloseAllStage();
     LoadStageNumFromDevice();
     GoTo("HomeScene", BlurCamera());
-    if (StageScene* stage = Stage()) stage->PrepareStageView();
+    if (StageScene* stage = Stage(); stage && prepareStageAtHome_) stage->PrepareStageView();
     PopupTotalCoinScene(BlurCamera());
     UnloadResources();
     if (AdsController* ads = AdsController::instance.Get()) ads->showBanner();

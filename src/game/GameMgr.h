@@ -165,6 +165,10 @@ private:
     void PlaySfx(const std::string& clip);
     void RegisterPlayProbes();
     Routine Unload();
+
+    // False while a stage asked for with --stage is on its way: the home screen under it then
+    // builds no stage of its own, which would only be thrown away.
+    bool prepareStageAtHome_ = true;
 };
 
 }  // namespace wimbly

@@ -107,55 +107,74 @@ void Localization::SetCurrent(Localization* localization) {
 bool Localization::Load(const std::filesystem::path& assetFolder) {
     texts_.clear();
     loadProblems_.clear();
+    folder_ = assetFolder / "texts";
+    onDemand_ = false;
+    read_.assign(kLanguages.size(), false);
+    bool ok = true;
+    for (size_t i = 0; i < kLanguages.size(); ++i) ok = LoadLanguage(i) && ok;
+    for (const auto& [code, texts] : texts_) log::Info("{} texts in {}", texts.size(), code);
+    return ok;
+}
+
+bool Localization::LoadShown(const std::filesystem::path& assetFolder) {
+    texts_.clear();
+    loadProblems_.clear();
+    folder_ = assetFolder / "texts";
+    onDemand_ = true;
+    read_.assign(kLanguages.size(), false);
+    bool ok = LoadLanguage(0);  // en-US, which every other language falls back to
+    if (language_ != 0) ok = LoadLanguage(language_) && ok;
+    for (const auto& [code, texts] : texts_) log::Info("{} texts in {}", texts.size(), code);
+    return ok;
+}
+
+bool Localization::LoadLanguage(size_t index) {
+    read_[index] = true;
     const auto problem = [this](std::string text) {
         log::Error(text);
         loadProblems_.push_back(std::move(text));
     };
-
-    bool ok = true;
-    for (const LanguageInfo& info : kLanguages) {
-        const std::string code(info.language.code);
-        const std::filesystem::path folder = assetFolder / "texts" / code;
-        std::error_code ec;
-        std::vector<std::filesystem::path> files;
-        for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
-             it.increment(ec)) {
-            if (it->is_regular_file(ec) && it->path().extension() == ".json") {
-                files.push_back(it->path());
-            }
-        }
-        if (files.empty()) {
-            if (code == kBase) {
-                problem(fmt::format("no texts for {} in {}", code, folder.string()));
-                ok = false;
-            }
-            continue;
-        }
-        // A stable order, so that a duplicate is always reported against the same file.
-        std::sort(files.begin(), files.end());
-
-        Texts& texts = texts_[code];
-        std::map<std::string, std::string, std::less<>> origin;
-        for (const std::filesystem::path& file : files) {
-            const std::optional<std::string> bytes = ReadFile(file);
-            const auto values = bytes ? data::ReadFlatJsonObject(*bytes) : std::nullopt;
-            if (!values) {
-                problem(fmt::format("{}: not a JSON object of texts", file.string()));
-                ok = false;
-                continue;
-            }
-            for (const auto& [term, text] : *values) {
-                const auto [at, added] = origin.emplace(term, file.filename().string());
-                if (!added) {
-                    problem(fmt::format("{}: {} in {} is also in {}", code, term,
-                                        file.filename().string(), at->second));
-                    continue;
-                }
-                texts.emplace(term, text);
-            }
+    const std::string code(kLanguages[index].language.code);
+    const std::filesystem::path folder = folder_ / code;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") {
+            files.push_back(it->path());
         }
     }
-    for (const auto& [code, texts] : texts_) log::Info("{} texts in {}", texts.size(), code);
+    if (files.empty()) {
+        if (code == kBase) {
+            problem(fmt::format("no texts for {} in {}", code, folder.string()));
+            return false;
+        }
+        return true;
+    }
+    // A stable order, so that a duplicate is always reported against the same file.
+    std::sort(files.begin(), files.end());
+
+    bool ok = true;
+    Texts& texts = texts_[code];
+    std::map<std::string, std::string, std::less<>> origin;
+    for (const std::filesystem::path& file : files) {
+        const std::optional<std::string> bytes = ReadFile(file);
+        const auto values = bytes ? data::ReadFlatJsonObject(*bytes) : std::nullopt;
+        if (!values) {
+            problem(fmt::format("{}: not a JSON object of texts", file.string()));
+            ok = false;
+            continue;
+        }
+        for (const auto& [term, text] : *values) {
+            const auto [at, added] = origin.emplace(term, file.filename().string());
+            if (!added) {
+                problem(fmt::format("{}: {} in {} is also in {}", code, term,
+                                    file.filename().string(), at->second));
+                continue;
+            }
+            texts.emplace(term, text);
+        }
+    }
     return ok;
 }
 
@@ -166,6 +185,11 @@ bool Localization::SetLanguage(std::string_view nameOrCode) {
             continue;
         }
         if (i == language_) return true;
+        if (onDemand_ && !read_[i]) {
+            LoadLanguage(i);
+            log::Info("{} texts in {}", TextsOf(language.code) ? TextsOf(language.code)->size() : 0,
+                      language.code);
+        }
         language_ = i;
         // Over a copy, since a handler may subscribe or unsubscribe; a handler removed by an
         // earlier one in the same round is not called.
@@ -217,9 +241,10 @@ std::vector<std::string> Localization::Check() const {
     static const Texts kNone;
     const Texts* base = TextsOf(kBase);
     if (!base) base = &kNone;
-    for (const LanguageInfo& info : kLanguages) {
+    for (size_t i = 0; i < kLanguages.size(); ++i) {
+        const LanguageInfo& info = kLanguages[i];
         const std::string_view code = info.language.code;
-        if (code == kBase) continue;
+        if (code == kBase || (onDemand_ && !read_[i])) continue;
         const Texts* texts = TextsOf(code);
         if (!texts) texts = &kNone;
         if (info.complete) {

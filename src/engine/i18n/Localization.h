@@ -50,6 +50,10 @@ public:
     // Reads every language under assetFolder/texts. False when en-US is missing or a file is
     // damaged; whatever could be read is kept.
     bool Load(const std::filesystem::path& assetFolder);
+    // As Load, but reads only en-US and the current language now, and any other language when it
+    // is chosen (the game shows one language at a time). Terms and Check then cover only the
+    // languages read so far.
+    bool LoadShown(const std::filesystem::path& assetFolder);
     // By code ("zh-TW") or name ("Chinese (Traditional)"); tells subscribers when it changes.
     bool SetLanguage(std::string_view nameOrCode);
     std::string_view CurrentLanguage() const;
@@ -86,6 +90,12 @@ public:
 private:
     using Texts = std::map<std::string, std::string, std::less<>>;
     const Texts* TextsOf(std::string_view code) const;
+    // Reads one language's files into texts_; false when a file is damaged or en-US is missing.
+    bool LoadLanguage(size_t index);
+
+    std::filesystem::path folder_;  // where texts/<code> are, once loaded
+    bool onDemand_ = false;         // languages not yet read are read when chosen
+    std::vector<bool> read_;        // by index into the languages
 
     size_t language_ = 0;
     std::map<std::string, Texts, std::less<>> texts_;

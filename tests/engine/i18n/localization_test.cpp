@@ -75,6 +75,29 @@ TEST_F(LocalizationTest, CheckReportsMissingAndSuspiciousTerms) {
     EXPECT_FALSE(reported("missing"));
 }
 
+TEST_F(LocalizationTest, LoadShownReadsOtherLanguagesOnlyWhenChosen) {
+    Localization shown;
+    ASSERT_TRUE(shown.LoadShown(folder.Path()));
+    EXPECT_EQ(shown.Terms(), (std::vector<std::string>{"Back", "Colour", "Hello", "Score",
+                                                       "Stage0001_Question"}));
+    EXPECT_EQ(shown.Get("Colour"), "Color");
+    EXPECT_EQ(shown.Check(), std::vector<std::string>());  // zh-TW is not read yet
+
+    // Read when chosen, not before: a file written since is seen.
+    Write("zh-TW/Stage0001.json", R"({"Stage0001_Question": "x"})");
+    // Subscribers already hear the new language's texts.
+    std::vector<std::string> heard;
+    shown.Subscribe([&] { heard.push_back(shown.Get("Hello").value_or("")); });
+    ASSERT_TRUE(shown.SetLanguage("zh-TW"));
+    EXPECT_EQ(heard, std::vector<std::string>{"\xE4\xBD\xA0\xE5\xA5\xBD"});
+    EXPECT_EQ(shown.Get("Stage0001_Question"), "x");
+    ASSERT_TRUE(shown.SetLanguage("en-GB"));
+    EXPECT_EQ(shown.Get("Colour"), "Colour");
+    EXPECT_EQ(shown.Check(), std::vector<std::string>());
+    ASSERT_TRUE(shown.SetLanguage("en-US"));
+    EXPECT_EQ(shown.Get("Colour"), "Color");
+}
+
 TEST_F(LocalizationTest, SubscribersHearChangesAndMayLeaveDuringTheCall) {
     int calls = 0, selfCalls = 0, removedCalls = 0;
     int self = 0, removed = 0;
