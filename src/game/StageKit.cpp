@@ -170,6 +170,15 @@ Routine ShowAlert(Ref<Text> alert) {
     if (alert) Fade(alert->GetObject(), 0, 0.1f, Ease::InSine);
 }
 
+Routine PressBounce(Ref<Object> target, float back) {
+    if (!target) co_return;
+    KillTweens(*target);
+    target->SetScale(1);
+    Scale(*target, 0.9f, 0.1f, Ease::OutSine);
+    co_await Seconds(0.1f);
+    if (target) Scale(*target, 1, back, Ease::OutSine);
+}
+
 void FadeInExplain(const Ref<Text>& explain, float seconds, Ease ease) {
     if (Text* text = explain.Get()) Fade(text->GetObject(), 1, seconds, ease);
 }

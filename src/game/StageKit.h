@@ -138,5 +138,11 @@ void FadeInExplain(const Ref<Text>& explain, float seconds = 0.3f, Ease ease = E
 // sine ease in. For a routine of the stage to await, so that it stops with the stage.
 Routine ShowAlert(Ref<Text> alert);
 
+// ---- Press bounce ----
+
+// A pressed object's bounce: its tweens stopped and its scale put back to 1, it shrinks to 0.9 in
+// 0.1 s and grows back in `back` seconds, sine eased; a routine of the stage awaits it.
+Routine PressBounce(Ref<Object> target, float back);
+
 }  // namespace kit
 }  // namespace wimbly

@@ -118,13 +118,7 @@ private:
     }
 
     Routine ScaleAnimation(Ref<Object> scaleObject) {
-        if (!scaleObject) co_return;
-        KillTweens(*scaleObject);
-        scaleObject->SetScale(1);
-        kit::Scale(*scaleObject, 0.9f, 0.1f, Ease::OutSine);
-        co_await Seconds(0.1f);
-        if (!scaleObject) co_return;
-        kit::Scale(*scaleObject, 1, 0.1f, Ease::OutSine);
+        co_await kit::PressBounce(scaleObject, 0.1f);
     }
 };
 WIMBLY_COMPONENT(Stage113);

@@ -145,15 +145,7 @@ private:
         }
         MoveScoop(Vec2(77, -255));
         co_await Seconds(0.4f);
-        MoveScoop(kScoopAtMouth);
-        co_await Seconds(0.4f);
-        HalfOpenEyes(true);
-        TiltScoop(50);
-        co_await Seconds(0.4f);
-        HalfOpenEyes(false);
-        TiltScoop(-50);
-        MoveScoop(kScoopRest);
-        co_await Seconds(0.4f);
+        co_await Sip();
         kit::Scale(*m_talkFrame, 1, 0.3f, Ease::OutBounce);
         co_await Seconds(1);
         m_talkFrame->SetScale(0);
@@ -214,7 +206,9 @@ private:
         m_canTouch = true;
     }
 
-    Routine EatSoupAnimation() {
+    // The cook sips from the scoop: it goes to his mouth, tips while his eyes half close, and
+    // goes back to rest.
+    Routine Sip() {
         MoveScoop(kScoopAtMouth);
         co_await Seconds(0.4f);
         HalfOpenEyes(true);
@@ -224,6 +218,10 @@ private:
         TiltScoop(-50);
         MoveScoop(kScoopRest);
         co_await Seconds(0.4f);
+    }
+
+    Routine EatSoupAnimation() {
+        co_await Sip();
         if (m_isAddSalt && m_isLadleOutSoup) {
             m_eatButton->GetObject().SetActive(false);
             kit::Scale(*m_talkYummyFrame, 1, 0.3f, Ease::OutBounce);
