@@ -388,6 +388,27 @@ TEST_F(CurlNetworkTest, RefusedRequestsFailAtTheNextPoll) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(CurlNetworkTest, WithoutTheLibraryEveryRequestFailsAtTheNextPoll) {
+    CurlNetwork missing({}, "libwimbly-no-such-curl.so");
+    EXPECT_FALSE(missing.IsBusy());
+    missing.Poll();  // nothing asked yet: nothing to open
+    auto good = missing.Send({.url = server.Url("/echo")});
+    auto empty = missing.Send({.url = ""});
+    EXPECT_FALSE(good->isDone);
+    EXPECT_TRUE(missing.IsBusy());
+    missing.Poll();
+    for (const auto& transfer : {good, empty}) {
+        ASSERT_TRUE(transfer->isDone);
+        EXPECT_EQ(transfer->reply.status, 0);
+        EXPECT_NE(transfer->reply.error.find("no network library"), std::string::npos)
+            << transfer->reply.error;
+    }
+    EXPECT_FALSE(missing.IsBusy());
+    EXPECT_TRUE(missing.Send({.url = server.Url("/echo")})->reply.error.empty());  // not yet
+    missing.Poll();
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST_F(CurlNetworkTest, DroppingTheTransferCancelsIt) {
     // Dropped before any Poll: nothing is ever sent.
     network.Send({.url = server.Url("/echo")});

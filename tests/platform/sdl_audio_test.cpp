@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
@@ -37,11 +38,24 @@ void WriteWav(const std::filesystem::path& path, double seconds) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class SdlAudioTest : public testing::TestWithParam<SdlAudio::Output> {
+struct AudioCase {
+    SdlAudio::Output output;
+    // A sound server is named, so that the speakers are tried (on SDL's silent driver).
+    bool soundServer = false;
+    std::string mixerLibrary = SdlAudio::kMixerLibrary;
+};
+
+void PrintTo(const AudioCase& c, std::ostream* out) {
+    *out << (c.output == SdlAudio::Output::Silent ? "silent" : "speakers") << " "
+         << (c.soundServer ? "with a sound server" : "as found") << ", " << c.mixerLibrary;
+}
+
+class SdlAudioTest : public testing::TestWithParam<AudioCase> {
 protected:
     void SetUp() override {
         // Never make a noise in the tests, even on a machine with speakers.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (GetParam().soundServer) setenv("PULSE_SERVER", "unix:/nonexistent", 1);
         // A folder of this process's own: the test's two forms run side by side, and one must
         // not read the sound while the other writes it.
         folder_ = std::filesystem::path(testing::TempDir()) /
@@ -49,11 +63,12 @@ protected:
         std::filesystem::create_directories(folder_);
         WriteWav(folder_ / "half.wav", 0.5);
         audio_ = std::make_unique<SdlAudio>(
-            folder_, [this] { return now_; }, GetParam());
+            folder_, [this] { return now_; }, GetParam().output, GetParam().mixerLibrary);
     }
 
     void TearDown() override {
         audio_.reset();
+        if (GetParam().soundServer) unsetenv("PULSE_SERVER");
         std::filesystem::remove_all(folder_);
     }
 
@@ -119,8 +134,18 @@ TEST_P(SdlAudioTest, VoicesLastAsLongAsTheirSoundOnTheGivenClock) {
     EXPECT_FALSE(audio.IsActive(looped));
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutSoundCard, SdlAudioTest,
-                         testing::Values(SdlAudio::Output::Speakers, SdlAudio::Output::Silent));
+std::string CaseName(const testing::TestParamInfo<AudioCase>& info) {
+    const char* const names[] = {"Speakers", "Silent", "SoundServer", "SoundServerWithoutMixer"};
+    return names[info.index];
+}
+
+// Without the mixer library the sounds are silent, as without a sound card, and last as long.
+INSTANTIATE_TEST_SUITE_P(
+    WithAndWithoutSoundCard, SdlAudioTest,
+    testing::Values(AudioCase{SdlAudio::Output::Speakers}, AudioCase{SdlAudio::Output::Silent},
+                    AudioCase{SdlAudio::Output::Speakers, true},
+                    AudioCase{SdlAudio::Output::Speakers, true, "libwimbly-no-such-mixer.so"}),
+    CaseName);
 
 }  // namespace
 }  // namespace wimbly

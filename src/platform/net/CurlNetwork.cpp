@@ -4,11 +4,14 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "platform/SharedLibrary.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +25,47 @@ constexpr float kLongestTimeoutSeconds = 24 * 60 * 60;
 
 void Log(std::string_view text) {
     fmt::print(stderr, "net: {}\n", text);
+}
+
+// The calls made of libcurl, which is opened on the first request rather than linked: a start
+// that sends nothing, as one with empty settings, never loads it and the forty libraries it needs.
+// clang-format off
+#define WIMBLY_CURL_CALLS(X) \
+    X(global_init) X(global_cleanup) X(multi_init) X(multi_cleanup) X(multi_add_handle) \
+    X(multi_remove_handle) X(multi_perform) X(multi_info_read) X(easy_init) \
+    X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror) X(slist_append) \
+    X(slist_free_all) X(url) X(url_cleanup) X(url_get) X(url_set) X(free)
+// clang-format on
+
+struct CurlCalls {
+#define WIMBLY_CURL_CALL(name) decltype(&::curl_##name) name = nullptr;
+    WIMBLY_CURL_CALLS(WIMBLY_CURL_CALL)
+#undef WIMBLY_CURL_CALL
+};
+
+// Set once the library is open, and only read after that.
+const CurlCalls* curl = nullptr;
+
+// Opens the library on first call. Null, said once, when it cannot be opened: every request then
+// fails as it does with no network. One libcurl serves the whole process.
+const CurlCalls* OpenCurl(const std::string& library) {
+    static std::string opened;
+    static CurlCalls calls;
+    static std::set<std::string> failed;
+    if (curl) return opened == library ? curl : nullptr;
+    if (failed.count(library)) return nullptr;
+    SharedLibrary found({library.c_str()});
+    bool complete = bool(found);
+#define WIMBLY_CURL_CALL(name) complete = complete && found.Find("curl_" #name, calls.name);
+    WIMBLY_CURL_CALLS(WIMBLY_CURL_CALL)
+#undef WIMBLY_CURL_CALL
+    if (!complete) {
+        failed.insert(library);
+        Log(fmt::format("no network: cannot use {} ({})", library, found.Why()));
+        return nullptr;
+    }
+    opened = library;
+    return curl = &calls;
 }
 
 std::string Lower(std::string_view text) {
@@ -75,15 +119,15 @@ bool IsLoopback(const std::string& host) {
 }
 
 struct UrlFree {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { curl->url_cleanup(url); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlFree>;
 
 std::string UrlPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, flags) != CURLUE_OK || !text) return {};
+    if (curl->url_get(url, part, &text, flags) != CURLUE_OK || !text) return {};
     std::string out(text);
-    curl_free(text);
+    curl->free(text);
     return out;
 }
 
@@ -106,10 +150,10 @@ struct Target {
 std::string CheckUrl(std::string_view text, Target& target) {
     if (text.empty()) return "no address";
     if (HasControlOrSpace(text)) return "address holds spaces or control characters";
-    UrlHandle url(curl_url());
+    UrlHandle url(curl->url());
     if (!url) return "out of memory";
-    if (curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(),
-                     CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    if (curl->url_set(url.get(), CURLUPART_URL, std::string(text).c_str(),
+                      CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         return "malformed address";
     }
     std::string scheme = Lower(UrlPart(url.get(), CURLUPART_SCHEME));
@@ -161,25 +205,39 @@ struct CurlNetwork::Impl {
     };
 
     Limits limits;
+    std::string library;
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Job>> jobs;
     bool caFolder = false;
+    bool started = false;
+    bool usable = false;
 
-    explicit Impl(const Limits& chosen) : limits(chosen) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-        if (CURL* probe = curl_easy_init()) {
-            char* path = nullptr;
-            caFolder =
-                curl_easy_getinfo(probe, CURLINFO_CAPATH, &path) == CURLE_OK && path && *path;
-            curl_easy_cleanup(probe);
-        }
-    }
+    Impl(const Limits& chosen, std::string libraryName)
+        : limits(chosen), library(std::move(libraryName)) {}
 
     ~Impl() {
+        if (!usable) return;
         for (auto& job : jobs) EndHop(*job);
-        if (multi) curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        if (multi) curl->multi_cleanup(multi);
+        curl->global_cleanup();
+    }
+
+    // Opens the library and sets it up on the first request, not before: initialising curl also
+    // initialises its TLS library, which reads its configuration and touches some megabytes.
+    bool Ready() {
+        if (started) return usable;
+        started = true;
+        if (!OpenCurl(library)) return false;
+        usable = true;
+        curl->global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl->multi_init();
+        if (CURL* probe = curl->easy_init()) {
+            char* path = nullptr;
+            caFolder =
+                curl->easy_getinfo(probe, CURLINFO_CAPATH, &path) == CURLE_OK && path && *path;
+            curl->easy_cleanup(probe);
+        }
+        return true;
     }
 
     static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
@@ -195,11 +253,11 @@ struct CurlNetwork::Impl {
 
     void EndHop(Job& job) {
         if (job.easy) {
-            curl_multi_remove_handle(multi, job.easy);
-            curl_easy_cleanup(job.easy);
+            curl->multi_remove_handle(multi, job.easy);
+            curl->easy_cleanup(job.easy);
             job.easy = nullptr;
         }
-        curl_slist_free_all(job.headerList);
+        if (job.headerList) curl->slist_free_all(job.headerList);
         job.headerList = nullptr;
     }
 
@@ -211,7 +269,7 @@ struct CurlNetwork::Impl {
         long connectMs = std::min<long>(static_cast<long>(limits.connectSeconds * 1000),
                                         static_cast<long>(left.count()));
 
-        job.easy = curl_easy_init();
+        job.easy = curl->easy_init();
         if (!job.easy) return "out of memory";
         job.received.clear();
         job.tooLarge = false;
@@ -219,45 +277,45 @@ struct CurlNetwork::Impl {
         job.errorText[0] = '\0';
 
         // Expect: off, so that a POST does not wait on a 100 Continue some servers never send.
-        job.headerList = curl_slist_append(nullptr, "Expect:");
+        job.headerList = curl->slist_append(nullptr, "Expect:");
         for (const auto& [name, value] : job.request.headers) {
             // "Name;" is curl's way of sending a header with an empty value.
             std::string line = value.empty() ? name + ";" : name + ": " + value;
-            job.headerList = curl_slist_append(job.headerList, line.c_str());
+            job.headerList = curl->slist_append(job.headerList, line.c_str());
         }
 
         CURL* easy = job.easy;
-        curl_easy_setopt(easy, CURLOPT_CURLU, job.target.url.get());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        curl->easy_setopt(easy, CURLOPT_CURLU, job.target.url.get());
+        curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl->easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
         // Parsing the whole CA bundle holds a frame up for some 50 ms; a hashed folder of
         // certificates is read only for the issuers a server actually presents.
-        if (caFolder) curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+        if (caFolder) curl->easy_setopt(easy, CURLOPT_CAINFO, nullptr);
         // No proxy from the environment: plain http to this machine must stay on this machine.
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(limits.maxReplyBytes));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job.headerList);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Wimbly");
+        curl->easy_setopt(easy, CURLOPT_PROXY, "");
+        curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+        curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                          static_cast<curl_off_t>(limits.maxReplyBytes));
+        curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::Receive);
+        curl->easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+        curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText);
+        curl->easy_setopt(easy, CURLOPT_PRIVATE, &job);
+        curl->easy_setopt(easy, CURLOPT_HTTPHEADER, job.headerList);
+        curl->easy_setopt(easy, CURLOPT_USERAGENT, "Wimbly");
         if (job.request.body) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(job.request.body->size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, job.request.body->data());
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(job.request.body->size()));
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDS, job.request.body->data());
         } else {
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         }
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        if (curl->multi_add_handle(multi, easy) != CURLM_OK) {
             EndHop(job);
             return "could not start the transfer";
         }
@@ -284,7 +342,7 @@ struct CurlNetwork::Impl {
             return fmt::format("reply larger than {} bytes", limits.maxReplyBytes);
         }
         if (result == CURLE_OPERATION_TIMEDOUT) return "timed out";
-        return job.errorText[0] ? std::string(job.errorText) : curl_easy_strerror(result);
+        return job.errorText[0] ? std::string(job.errorText) : curl->easy_strerror(result);
     }
 
     // Re-issues the request to where the reply points; returns why not, if it may not go there.
@@ -323,11 +381,11 @@ struct CurlNetwork::Impl {
 
     void HopDone(Job& job, CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl->easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
         if (result != CURLE_OK) return Finish(job, status, FailureText(job, result));
         if (IsRedirect(status)) {
             char* location = nullptr;
-            curl_easy_getinfo(job.easy, CURLINFO_REDIRECT_URL, &location);
+            curl->easy_getinfo(job.easy, CURLINFO_REDIRECT_URL, &location);
             if (location) {
                 std::string next = location;  // owned by the handle about to go
                 EndHop(job);
@@ -345,7 +403,8 @@ struct CurlNetwork::Impl {
         auto job = std::make_unique<Job>();
         job->transfer = transfer;
         float seconds = std::min(request.timeoutSeconds, kLongestTimeoutSeconds);
-        job->refusal = CheckRequest(request, job->target);
+        job->refusal = Ready() ? CheckRequest(request, job->target)
+                               : fmt::format("no network library ({})", library);
         job->request = std::move(request);
         if (job->refusal.empty()) {
             job->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -368,15 +427,19 @@ struct CurlNetwork::Impl {
                 Finish(*job, 0, job->refusal);
             }
         }
+        if (!multi) {
+            std::erase_if(jobs, [](const auto& job) { return job->finished; });
+            return;
+        }
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl->multi_perform(multi, &running);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = curl->multi_info_read(multi, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             CURL* easy = message->easy_handle;
             CURLcode result = message->data.result;  // the message dies with the handle
             Job* job = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &job);
+            curl->easy_getinfo(easy, CURLINFO_PRIVATE, &job);
             if (job) HopDone(*job, result);
         }
         std::erase_if(jobs, [](const auto& job) { return job->finished; });
@@ -389,7 +452,8 @@ struct CurlNetwork::Impl {
 };
 
 CurlNetwork::CurlNetwork() : CurlNetwork(Limits{}) {}
-CurlNetwork::CurlNetwork(const Limits& limits) : impl_(std::make_unique<Impl>(limits)) {}
+CurlNetwork::CurlNetwork(const Limits& limits, std::string library)
+    : impl_(std::make_unique<Impl>(limits, std::move(library))) {}
 CurlNetwork::~CurlNetwork() = default;
 
 std::shared_ptr<const HttpTransfer> CurlNetwork::Send(HttpRequest request) {

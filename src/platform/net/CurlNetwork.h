@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "platform/Network.h"
 
@@ -14,6 +15,9 @@ namespace wimbly {
 // than by curl, so that credentials never reach another host and every hop passes the same
 // checks; replies are capped in size; header values are never logged. A refused request fails
 // at the next Poll like any other. Transfers still under way when it is destroyed stay undone.
+//
+// libcurl is opened on the first request (see platform/SharedLibrary.h). Without it every request
+// fails at the next Poll, as with no network, and that is said once.
 class CurlNetwork : public Network {
 public:
     struct Limits {
@@ -22,8 +26,10 @@ public:
         int maxRedirects = 5;
     };
 
+    static constexpr const char* kLibrary = "libcurl.so.4";
+
     CurlNetwork();
-    explicit CurlNetwork(const Limits& limits);
+    explicit CurlNetwork(const Limits& limits, std::string library = kLibrary);
     ~CurlNetwork() override;
     CurlNetwork(const CurlNetwork&) = delete;
     CurlNetwork& operator=(const CurlNetwork&) = delete;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/Log.h"
+#include "platform/SharedLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace wimbly {
 
@@ -29,6 +31,47 @@ constexpr int kSilentSamples = 65536;
 // Pitches are rounded to hundredths so that the resampled copies of a sound stay few.
 int PitchKey(float pitch) {
     return static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.f) * 100));
+}
+
+// The calls made of SDL2_mixer, which is opened when a sound is first wanted from a sound card
+// rather than linked: silence, as on a machine without one, needs only SDL's own WAV reader.
+// clang-format off
+#define WIMBLY_MIXER_CALLS(X) \
+    X(OpenAudio) X(CloseAudio) X(Init) X(Quit) X(QuerySpec) X(AllocateChannels) \
+    X(HaltChannel) X(FreeChunk) X(LoadWAV) X(QuickLoad_RAW) X(PlayChannel) X(Volume) \
+    X(SetPanning) X(ExpireChannel) X(Pause) X(Resume)
+// clang-format on
+
+struct MixerCalls {
+#define WIMBLY_MIXER_CALL(name) decltype(&::Mix_##name) name = nullptr;
+    WIMBLY_MIXER_CALLS(WIMBLY_MIXER_CALL)
+#undef WIMBLY_MIXER_CALL
+};
+
+// Set once the library is open, and only read after that.
+const MixerCalls* mix = nullptr;
+
+// Opens the library on first call; false, said once, when it cannot be opened: then sounds play
+// silently, as with no sound card. One mixer serves the whole process.
+bool OpenMixer(const std::string& library) {
+    static std::string opened;
+    static MixerCalls calls;
+    static std::set<std::string> failed;
+    if (mix) return opened == library;
+    if (failed.count(library)) return false;
+    SharedLibrary found({library.c_str()});
+    bool complete = bool(found);
+#define WIMBLY_MIXER_CALL(name) complete = complete && found.Find("Mix_" #name, calls.name);
+    WIMBLY_MIXER_CALLS(WIMBLY_MIXER_CALL)
+#undef WIMBLY_MIXER_CALL
+    if (!complete) {
+        failed.insert(library);
+        log::Warning("No sound mixer: cannot use {} ({}); playing silently", library, found.Why());
+        return false;
+    }
+    opened = library;
+    mix = &calls;
+    return true;
 }
 
 bool IsPlainName(std::string_view name) {
@@ -49,8 +92,8 @@ struct SdlAudio::Sound {
     std::map<int, Pitched> pitched;
 
     ~Sound() {
-        for (auto& [key, copy] : pitched) Mix_FreeChunk(copy.chunk);
-        if (chunk) Mix_FreeChunk(chunk);
+        for (auto& [key, copy] : pitched) mix->FreeChunk(copy.chunk);
+        if (chunk) mix->FreeChunk(chunk);
     }
 };
 
@@ -71,68 +114,88 @@ bool HasSoundDevice() {
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path soundFolder, std::function<double()> now, Output output)
-    : folder_(std::move(soundFolder)), now_(std::move(now)) {
-    // Without any sound device, asking the sound libraries for one only fills the terminal with
-    // their complaints; go straight to silence.
-    if (output == Output::Speakers && !HasSoundDevice()) output = Output::Silent;
-    if (output == Output::Speakers) {
-        ownsAudioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (ownsAudioSubsystem_ && Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) == 0) {
-            mixerOpen_ = true;
-            const char* driver = SDL_GetCurrentAudioDriver();
-            silent_ = driver && std::string_view(driver) == "dummy";
-            if (silent_) {
-                Mix_CloseAudio();
-                mixerOpen_ = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kSilentSamples) == 0;
-            }
-        } else {
-            log::Info("No sound card ({}); playing silently", SDL_GetError());
-        }
-    }
-    if (!mixerOpen_) {
-        // The silent driver still lets the mixer decode files, which gives their lengths.
-        // The mixer starts the audio subsystem itself when it is not running, with the default
-        // driver; so start it on the silent one first.
-        bool ready = false;
-        if (ownsAudioSubsystem_) {
-            ready = SDL_AudioInit("dummy") == 0;
-            ownsAudioDriver_ = false;
-        } else {
-            SDL_SetHint("SDL_AUDIODRIVER", "dummy");
-            ownsAudioSubsystem_ = ready = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        }
-        if (ready) mixerOpen_ = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kSilentSamples) == 0;
-        if (!mixerOpen_) {
-            log::Warning("Cannot decode sounds ({}); they will have no length", SDL_GetError());
-        }
-        silent_ = true;
-    }
-    if (mixerOpen_) {
-        Mix_Init(MIX_INIT_OGG);
-        Uint16 format = 0;
-        Mix_QuerySpec(&frequency_, &format, &channels_);
-        bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels_;
-        canPitch_ = format == AUDIO_S16SYS;
-        Mix_AllocateChannels(kStartChannels);
-        channelOwners_.assign(kStartChannels, 0);
-    }
-}
+SdlAudio::SdlAudio(std::filesystem::path soundFolder, std::function<double()> now, Output output,
+                   std::string mixerLibrary)
+    : folder_(std::move(soundFolder)),
+      now_(std::move(now)),
+      // Without any sound device, asking the sound libraries for one only fills the terminal
+      // with their complaints; go straight to silence.
+      output_(output == Output::Speakers && !HasSoundDevice() ? Output::Silent : output),
+      mixerLibrary_(std::move(mixerLibrary)) {}
 
 SdlAudio::~SdlAudio() {
-    if (mixerOpen_) Mix_HaltChannel(-1);
+    if (mixerOpen_) mix->HaltChannel(-1);
     sounds_.clear();
     if (mixerOpen_) {
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix->CloseAudio();
+        mix->Quit();
     }
     if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (ownsAudioDriver_) SDL_AudioQuit();
+}
+
+bool SdlAudio::IsSilent() {
+    Open();
+    return silent_;
+}
+
+void SdlAudio::Open() {
+    if (opened_) return;
+    opened_ = true;
+    if (output_ != Output::Speakers || !OpenMixer(mixerLibrary_)) return;
+    ownsAudioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ownsAudioSubsystem_ && mix->OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) == 0) {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        // SDL's own silent driver is no sound card: the silent voices below serve as well.
+        if (driver && std::string_view(driver) == "dummy") {
+            mix->CloseAudio();
+        } else {
+            mixerOpen_ = true;
+            silent_ = false;
+        }
+    } else {
+        log::Info("No sound card ({}); playing silently", SDL_GetError());
+    }
+    if (!mixerOpen_) {
+        if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsAudioSubsystem_ = false;
+        return;
+    }
+    StartMixer();
+}
+
+void SdlAudio::StartMixer() {
+    mix->Init(MIX_INIT_OGG);
+    Uint16 format = 0;
+    mix->QuerySpec(&frequency_, &format, &channels_);
+    bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels_;
+    canPitch_ = format == AUDIO_S16SYS;
+    mix->AllocateChannels(kStartChannels);
+    channelOwners_.assign(kStartChannels, 0);
+}
+
+bool SdlAudio::OpenDecoder() {
+    if (mixerOpen_ || decoderTried_) return mixerOpen_;
+    decoderTried_ = true;
+    if (!OpenMixer(mixerLibrary_)) return false;
+    // The mixer would start the audio subsystem itself, on the default driver.
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        ownsAudioSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    mixerOpen_ = mix->OpenAudio(kFrequency, AUDIO_S16SYS, 2, kSilentSamples) == 0;
+    if (!mixerOpen_) {
+        log::Warning("Cannot decode sounds ({}); they will have no length", SDL_GetError());
+        return false;
+    }
+    StartMixer();
+    canPitch_ = true;
+    return true;
 }
 
 SdlAudio::Sound* SdlAudio::Load(std::string_view name) {
     const std::string key(name);
     if (auto found = sounds_.find(key); found != sounds_.end()) return found->second.get();
+    Open();
 
     std::unique_ptr<Sound> sound;
     if (IsPlainName(name)) {
@@ -141,14 +204,33 @@ SdlAudio::Sound* SdlAudio::Load(std::string_view name) {
             std::error_code error;
             if (!std::filesystem::is_regular_file(path, error)) continue;
             sound = std::make_unique<Sound>();
-            if (mixerOpen_) {
-                sound->chunk = Mix_LoadWAV(path.string().c_str());
+            const bool wav = std::string_view(extension) == ".wav";
+            if (silent_ && wav) {
+                // Nothing is heard, so only the length is wanted, which SDL reads on its own.
+                SDL_AudioSpec spec{};
+                Uint8* samples = nullptr;
+                Uint32 bytes = 0;
+                if (!SDL_LoadWAV(path.string().c_str(), &spec, &samples, &bytes)) {
+                    fmt::print(stderr, "Cannot read the sound {}: {}\n", path, SDL_GetError());
+                    sound.reset();
+                    break;
+                }
+                const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+                sound->seconds = double(bytes) / frameBytes / spec.freq;
+                SDL_FreeWAV(samples);
+            } else if (!silent_ || OpenDecoder()) {
+                sound->chunk = mix->LoadWAV(path.string().c_str());
                 if (!sound->chunk) {
-                    fmt::print(stderr, "Cannot read the sound {}: {}\n", path, Mix_GetError());
+                    fmt::print(stderr, "Cannot read the sound {}: {}\n", path, SDL_GetError());
                     sound.reset();
                     break;
                 }
                 sound->seconds = double(sound->chunk->alen) / bytesPerFrame_ / frequency_;
+                if (silent_) {
+                    // Decoded for its length only.
+                    mix->FreeChunk(sound->chunk);
+                    sound->chunk = nullptr;
+                }
             }
             break;
         }
@@ -209,28 +291,28 @@ int SdlAudio::StartChannel(Sound& sound, float pitch, bool loop) {
                         Sint16(source[a * channels + c] * (1 - t) + source[b * channels + c] * t);
                 }
             }
-            copy.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(copy.samples.data()),
-                                           Uint32(copy.samples.size() * sizeof(Sint16)));
+            copy.chunk = mix->QuickLoad_RAW(reinterpret_cast<Uint8*>(copy.samples.data()),
+                                            Uint32(copy.samples.size() * sizeof(Sint16)));
         }
         if (copy.chunk) chunk = copy.chunk;
     }
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = mix->PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
         // Every channel is busy: make room rather than drop the sound.
-        const int count = Mix_AllocateChannels(-1) * 2;
-        Mix_AllocateChannels(count);
+        const int count = mix->AllocateChannels(-1) * 2;
+        mix->AllocateChannels(count);
         channelOwners_.resize(count, 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        channel = mix->PlayChannel(-1, chunk, loop ? -1 : 0);
     }
-    if (channel < 0) fmt::print(stderr, "Cannot play a sound: {}\n", Mix_GetError());
+    if (channel < 0) fmt::print(stderr, "Cannot play a sound: {}\n", SDL_GetError());
     return channel;
 }
 
 void SdlAudio::ApplyMix(int channel, const Options& options) {
-    Mix_Volume(channel, int(std::lround(std::clamp(options.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    mix->Volume(channel, int(std::lround(std::clamp(options.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
     const float pan = std::clamp(options.pan, -1.f, 1.f);
-    Mix_SetPanning(channel, Uint8(std::lround(255 * std::min(1.f, 1 - pan))),
-                   Uint8(std::lround(255 * std::min(1.f, 1 + pan))));
+    mix->SetPanning(channel, Uint8(std::lround(255 * std::min(1.f, 1 - pan))),
+                    Uint8(std::lround(255 * std::min(1.f, 1 + pan))));
 }
 
 double SdlAudio::Elapsed(const VoiceState& state) const {
@@ -264,7 +346,7 @@ void SdlAudio::Adjust(Voice voice, const Options& options) {
         const double left = rounds * state->length - elapsed;
         state->length *= rounds;
         state->loop = false;
-        if (owned) Mix_ExpireChannel(state->channel, std::max(1, int(std::lround(left * 1000))));
+        if (owned) mix->ExpireChannel(state->channel, std::max(1, int(std::lround(left * 1000))));
     }
 }
 
@@ -274,11 +356,11 @@ void SdlAudio::SetPaused(Voice voice, bool paused) {
     const double now = now_();
     if (paused) {
         state->pausedAt = now;
-        if (OwnsChannel(voice, *state)) Mix_Pause(state->channel);
+        if (OwnsChannel(voice, *state)) mix->Pause(state->channel);
     } else {
         state->pausedFor += now - *state->pausedAt;
         state->pausedAt.reset();
-        if (OwnsChannel(voice, *state)) Mix_Resume(state->channel);
+        if (OwnsChannel(voice, *state)) mix->Resume(state->channel);
     }
 }
 
@@ -286,7 +368,7 @@ void SdlAudio::Stop(Voice voice) {
     VoiceState* state = Find(voice);
     if (!state) return;
     if (OwnsChannel(voice, *state)) {
-        Mix_HaltChannel(state->channel);
+        mix->HaltChannel(state->channel);
         channelOwners_[state->channel] = 0;
     }
     voices_.erase(voice);
