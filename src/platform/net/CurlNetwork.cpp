@@ -193,6 +193,7 @@ struct CurlNetwork::Impl {
         Clock::time_point deadline;
         int redirects = 0;
         std::string refusal;  // set when refused before anything was sent
+        bool waiting = true;  // sent, and not yet checked or handed to curl
         bool finished = false;
 
         // One hop's state.
@@ -222,8 +223,8 @@ struct CurlNetwork::Impl {
         curl->global_cleanup();
     }
 
-    // Opens the library and sets it up on the first request, not before: initialising curl also
-    // initialises its TLS library, which reads its configuration and touches some megabytes.
+    // Opens the library and sets it up at the first Poll with a request, not before: initialising
+    // curl also initialises its TLS library, which reads its configuration and touches megabytes.
     bool Ready() {
         if (started) return usable;
         started = true;
@@ -402,22 +403,33 @@ struct CurlNetwork::Impl {
         auto transfer = std::make_shared<HttpTransfer>();
         auto job = std::make_unique<Job>();
         job->transfer = transfer;
-        float seconds = std::min(request.timeoutSeconds, kLongestTimeoutSeconds);
-        job->refusal = Ready() ? CheckRequest(request, job->target)
-                               : fmt::format("no network library ({})", library);
-        job->request = std::move(request);
-        if (job->refusal.empty()) {
+        if (request.timeoutSeconds > 0) {
+            const float seconds = std::min(request.timeoutSeconds, kLongestTimeoutSeconds);
             job->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                std::chrono::duration<float>(seconds));
-            job->refusal = StartHop(*job);
         }
+        job->request = std::move(request);
         jobs.push_back(std::move(job));
         return transfer;
+    }
+
+    // Checks and hands to curl what was sent since the last Poll. Nothing would go out before
+    // the Poll anyway; this way the game's first requests, made while its first frame is built,
+    // open the library only after that frame is shown.
+    void StartSent() {
+        for (auto& job : jobs) {
+            if (!job->waiting || job->transfer.expired()) continue;
+            job->waiting = false;
+            job->refusal = Ready() ? CheckRequest(job->request, job->target)
+                                   : fmt::format("no network library ({})", library);
+            if (job->refusal.empty()) job->refusal = StartHop(*job);
+        }
     }
 
     void Poll() {
         // Nothing is in flight on almost every frame; the multi handle has nothing to do then.
         if (jobs.empty()) return;
+        StartSent();
         // Forgotten transfers go first, so that nothing more is sent for them.
         for (auto& job : jobs) {
             if (job->transfer.expired()) {
