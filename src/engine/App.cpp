@@ -95,10 +95,10 @@ bool App::Start(std::string* error) {
     return true;
 }
 
-bool App::Step() {
+bool App::Step(bool draw) {
     platform_.network.Poll();
     const bool running = world_->Step();
-    world_->Present();
+    if (draw && world_->Present()) ++framesDrawn_;
     return running;
 }
 

@@ -59,8 +59,11 @@ public:
 
     // Loads the first scene; false, with the reason, when it cannot.
     bool Start(std::string* error = nullptr);
-    // One frame, then drawing if anything changed. False once the game should quit.
-    bool Step();
+    // One frame, then drawing if anything changed (unless `draw` is false, for a frame that
+    // another follows at once). False once the game should quit.
+    bool Step(bool draw = true);
+    // How many frames have been drawn so far.
+    uint64_t FramesDrawn() const { return framesDrawn_; }
 
     World& GetWorld() { return *world_; }
     Templates& GetTemplates() { return *templates_; }
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<Templates> templates_;
     std::unique_ptr<Overlays> overlays_;
     std::unique_ptr<data::Preferences> preferences_;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace wimbly

@@ -130,26 +130,61 @@ void World::Quit() {
     quit_ = true;
 }
 
-void World::ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive,
-                             unsigned without) {
-    // A still scene is walked three times a frame; finding its components once saves most of
+const std::shared_ptr<const std::vector<Ref<Component>>>& World::ActiveComponents() {
+    // A still scene is walked several times a frame; finding its components once saves most of
     // what an untouched screen costs.
-    std::shared_ptr<const std::vector<Ref<Component>>> handles =
-        includeInactive ? nullptr : active_;
-    if (!handles || activeChanges_ != changes_) {
+    if (!active_ || activeChanges_ != changes_) {
         std::vector<Component*> all;
-        root_->GetAllInChildren(all, includeInactive);
+        root_->GetAllInChildren(all, false);
+        active_ = std::make_shared<const std::vector<Ref<Component>>>(all.begin(), all.end());
+        activeChanges_ = changes_;
+    }
+    return active_;
+}
+
+void World::ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive) {
+    std::shared_ptr<const std::vector<Ref<Component>>> handles;
+    if (includeInactive) {
+        std::vector<Component*> all;
+        root_->GetAllInChildren(all, true);
         handles = std::make_shared<const std::vector<Ref<Component>>>(all.begin(), all.end());
-        if (!includeInactive) {
-            active_ = handles;
-            activeChanges_ = changes_;
-        }
+    } else {
+        handles = ActiveComponents();
     }
     for (auto& handle : *handles) {
         Component* component = handle.Get();
-        if (!component || (component->noFrameCalls_ & without) != 0) continue;
+        if (!component) continue;
         if (!includeInactive && !component->IsActiveAndEnabled()) continue;
         call(*component);
+    }
+}
+
+template <class Call>
+void World::RunPass(FramePass& pass, Call call) {
+    if (pass.changes != changes_) {
+        const auto active = ActiveComponents();
+        pass.components.clear();
+        for (auto& handle : *active) {
+            Component* component = handle.Get();
+            if (component && (component->noFrameCalls_ & pass.without) == 0)
+                pass.components.push_back(handle);
+        }
+        pass.changes = changes_;
+    }
+    // Nothing a call does can change this list: a change of the world only makes the next pass
+    // gather it afresh.
+    bool idle = false;
+    for (auto& handle : pass.components) {
+        Component* component = handle.Get();
+        if (!component) continue;
+        if (component->IsActiveAndEnabled()) call(*component);
+        idle = idle || (component->noFrameCalls_ & pass.without) != 0;
+    }
+    if (idle && pass.changes == changes_) {
+        std::erase_if(pass.components, [&](const Ref<Component>& handle) {
+            const Component* component = handle.Get();
+            return component && (component->noFrameCalls_ & pass.without) != 0;
+        });
     }
 }
 
@@ -232,28 +267,23 @@ bool World::Step() {
         physicsDebt_ += kFrameSeconds * timeScale_;
         while (physicsDebt_ >= kPhysicsSeconds - 1e-9) {
             physicsDebt_ -= kPhysicsSeconds;
-            ForEachComponent([](Component& component) { component.FixedUpdate(); }, false,
-                             Component::kNoFixedUpdate);
+            RunPass(fixedPass_, [](Component& component) { component.FixedUpdate(); });
             if (physics_) physics_->Step(float(kPhysicsSeconds));
             routines_.Resume(Wait::Kind::FixedStep);
         }
     }
 
-    ForEachComponent(
-        [](Component& component) {
-            if (component.started_) component.Update();
-        },
-        false, Component::kNoUpdate);
+    RunPass(updatePass_, [](Component& component) {
+        if (component.started_) component.Update();
+    });
     // Tweens come before the routines so that a tween lands on its target before a wait of the
     // same length resumes.
     tweensBusy_ = tweens_.Busy();
     tweens_.Update(gameTime_, realTime_);
     routines_.Resume(Wait::Kind::NextFrame);
-    ForEachComponent(
-        [](Component& component) {
-            if (component.started_) component.LateUpdate();
-        },
-        false, Component::kNoLateUpdate);
+    RunPass(latePass_, [](Component& component) {
+        if (component.started_) component.LateUpdate();
+    });
     pointers_->EndFrame();
     routines_.Resume(Wait::Kind::EndOfFrame);
     for (size_t i = 0; i < endOfFrame_.size(); ++i) {
@@ -325,11 +355,12 @@ Frame World::Draw() {
     return Collect(*this, true, false).frame;
 }
 
-void World::Present() {
+bool World::Present() {
     const bool unchanged = changes_ == drawnChanges_ && !tweensBusy_ && !tweens_.Busy();
-    if (unchanged && !platform_.display.WantsFrame()) return;
+    if (unchanged && !platform_.display.WantsFrame()) return false;
     drawnChanges_ = changes_;
     platform_.display.Present(Draw());
+    return true;
 }
 
 }  // namespace wimbly

@@ -127,7 +127,8 @@ public:
     void MarkChanged() { ++changes_; }
     uint64_t Changes() const { return changes_; }
     Frame Draw();
-    void Present();
+    // Draws the frame if anything changed since the last; true if it did.
+    bool Present();
     // Frees pictures that nobody shows once this frame ends.
     void ReleaseUnusedAtEndOfFrame() { releaseUnused_ = true; }
 
@@ -139,9 +140,18 @@ private:
     friend class Component;
     void HandleInput();
     void StartPending();
-    // Components with any of the `without` frame calls as their empty ones are passed over.
-    void ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive,
-                          unsigned without = 0);
+    void ForEachComponent(const std::function<void(Component&)>& call, bool includeInactive);
+    const std::shared_ptr<const std::vector<Ref<Component>>>& ActiveComponents();
+    // One of the frame's passes (fixed update, update, late update): the active components that
+    // may have that call of their own, kept while nothing changes. One whose call turns out to be
+    // the empty one leaves the list, so that a still scene's passes reach only the few that work.
+    struct FramePass {
+        unsigned without;
+        std::vector<Ref<Component>> components;
+        uint64_t changes = 0;
+    };
+    template <class Call>
+    void RunPass(FramePass& pass, Call call);
     void DestroyPending();
     void Register(Component& component);
 
@@ -171,6 +181,8 @@ private:
     // change to the hierarchy or to what is active marks a change.
     std::shared_ptr<const std::vector<Ref<Component>>> active_;
     uint64_t activeChanges_ = 0;
+    FramePass fixedPass_{Component::kNoFixedUpdate, {}}, updatePass_{Component::kNoUpdate, {}},
+        latePass_{Component::kNoLateUpdate, {}};
 };
 
 }  // namespace wimbly

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -148,26 +149,53 @@ int main(int argc, char** argv) {
         } else {
             // Fixed steps of 1/60 s on the real clock; a late frame is caught up, a long stall
             // (a dragged window, a debugger) is forgiven rather than raced through.
+            //
+            // Once nothing has been drawn, and the window and the device have been still, for
+            // kLivelySeconds, the loop wakes only every kIdleSteps frames, or at once when the
+            // window has an event, and takes the frames it slept through one after another,
+            // drawing after the last. Every frame still runs, at its time on the game's clock; a
+            // change the game makes on its own while the screen is still shows up to
+            // kIdleSteps - 1 frames late, and the first frame it draws makes the loop wake every
+            // frame again.
+            constexpr double kLivelySeconds = 1;
+            constexpr int kIdleSteps = 6;
             double next = now();
+            double livelyUntil = next + kLivelySeconds;
+            auto take = [&](const SDL_Event& event) {
+                // A resized, exposed or restored window is drawn afresh by the next step, though
+                // nothing in the game changed.
+                display->OnWindowEvent(event);
+                if (event.type == SDL_WINDOWEVENT) place.Follow(window);
+                device.Feed(event);
+                livelyUntil = now() + kLivelySeconds;
+            };
             for (bool running = true; running;) {
                 SDL_Event event;
-                while (SDL_PollEvent(&event)) {
-                    // A resized, exposed or restored window is drawn afresh by the next step,
-                    // though nothing in the game changed.
-                    display->OnWindowEvent(event);
-                    if (event.type == SDL_WINDOWEVENT) place.Follow(window);
-                    device.Feed(event);
-                }
+                while (SDL_PollEvent(&event)) take(event);
                 const double time = now();
+                if (!device.Settled(time)) livelyUntil = time + kLivelySeconds;
+                const bool idle = time >= livelyUntil;
                 if (time - next > 0.25) next = time;
-                for (int steps = 0; time >= next && steps < 4 && running; ++steps) {
-                    running = app.Step();
+                const uint64_t drawn = app.FramesDrawn();
+                const int most = idle ? kIdleSteps : 4;
+                for (int steps = 0; time >= next && steps < most && running; ++steps) {
                     next += World::kFrameSeconds;
+                    // Only the last of the frames taken together is drawn when idle.
+                    const bool last = time < next || steps + 1 == most;
+                    running = app.Step(!idle || last);
                 }
-                // Sleep the whole wait: SDL_Delay counts whole milliseconds, and the loop would
-                // spin through the rest of every frame polling the window.
-                const double wait = next - now();
-                if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+                if (app.FramesDrawn() != drawn) livelyUntil = now() + kLivelySeconds;
+                if (time < livelyUntil) {
+                    // Sleep the whole wait: SDL_Delay counts whole milliseconds, and the loop
+                    // would spin through the rest of every frame polling the window.
+                    const double wait = next - now();
+                    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+                } else {
+                    // Until the frames are due or the window has an event.
+                    const double wait = next + (kIdleSteps - 1) * World::kFrameSeconds - now();
+                    if (wait > 0 && SDL_WaitEventTimeout(&event, int(std::ceil(wait * 1000))))
+                        take(event);
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,6 +115,52 @@ TEST(World, ChangesDuringAStillSpellReachTheNextUpdates) {
             EXPECT_EQ(s.Frame(), c.after);
         }
     }
+}
+
+// Counts the frame's calls it has of its own; the others are the empty ones of Component.
+template <bool kUpdate, bool kLate, bool kFixed>
+class Counter : public Component {
+public:
+    std::map<std::string, int>& counts;
+    explicit Counter(std::map<std::string, int>& counts) : counts(counts) {}
+    void Update() override {
+        if constexpr (kUpdate) ++counts["update"];
+        else Component::Update();
+    }
+    void LateUpdate() override {
+        if constexpr (kLate) ++counts["late"];
+        else Component::LateUpdate();
+    }
+    void FixedUpdate() override {
+        if constexpr (kFixed) ++counts["fixed"];
+        else Component::FixedUpdate();
+    }
+};
+
+// Each of the frame's passes drops the components whose call is the empty one, and must keep
+// calling every other one, however the world changes around them.
+TEST(World, EachFramePassKeepsCallingTheComponentsThatHaveItsCall) {
+    TestWorld t;
+    std::map<std::string, int> all, one;
+    t.world.Create("all").Add<Counter<true, true, true>>(all);
+    t.world.Create("none").Add<Counter<false, false, false>>(one);
+    t.world.Create("update").Add<Counter<true, false, false>>(one);
+    t.world.Create("late").Add<Counter<false, true, false>>(one);
+    Object& fixed = t.world.Create("fixed");
+    fixed.Add<Counter<false, false, true>>(one);
+    t.Frames(30);
+    EXPECT_EQ(one, all);
+    // A change makes the passes gather their lists afresh; a component switched off and on
+    // again, and one added later, are called as before.
+    fixed.SetActive(false);
+    t.Frames(5);
+    fixed.SetActive(true);
+    t.world.Create("more").Add<Counter<false, true, false>>(all);
+    t.Frames(30);
+    EXPECT_EQ(one["update"], all["update"]);
+    EXPECT_EQ(one["late"] + 30, all["late"]);
+    EXPECT_GT(all["fixed"] - one["fixed"], 0);
+    EXPECT_GT(one["fixed"], 30);
 }
 
 TEST(World, ReparentingCanKeepThePlaceOnTheScreen) {

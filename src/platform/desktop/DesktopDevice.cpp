@@ -157,6 +157,15 @@ bool DesktopDevice::QuitRequested() const {
     return quitting_ || gSignalled;
 }
 
+bool DesktopDevice::Settled(double now) const {
+    constexpr double kRestDegrees = 0.01;
+    const Tilt tilt = TiltAt(now);
+    return down_.empty() && !leftHeld_ && !rightHeld_ && !ctrlHeld_ && !shakeHeld_ &&
+           now >= shakeEnd_ && now >= vibratingUntil_ &&
+           std::none_of(std::begin(arrows_), std::end(arrows_), [](bool held) { return held; }) &&
+           std::abs(tilt.pitch) < kRestDegrees && std::abs(tilt.roll) < kRestDegrees;
+}
+
 void DesktopDevice::Feed(const SDL_Event& event) {
     if (quitting_) return;
     switch (event.type) {

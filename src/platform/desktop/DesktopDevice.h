@@ -58,6 +58,9 @@ public:
     // quit signal always ends the process: when no PollInput takes it, or the program has not
     // ended, within kQuitGraceSeconds of it, and at once when a second one comes.
     bool QuitRequested() const;
+    // Nothing held, nothing moving by itself: no finger or button down, no arrow, shake or
+    // vibration going on, and the tilt back at rest. The window's loop may sleep longer then.
+    bool Settled(double now) const;
     static constexpr unsigned kQuitGraceSeconds = 3;
     // The end of the latest vibration on the clock; the display shows it.
     double VibratingUntil() const { return vibratingUntil_; }

@@ -25,8 +25,9 @@ namespace {
 constexpr int kFrequency = 22050;
 constexpr int kStartChannels = 16;
 // Nothing is played into the silent driver, yet its thread wakes once a buffer: a long buffer
-// keeps it asleep.
-constexpr int kSilentSamples = 65536;
+// keeps it asleep. The mixer takes the length as 16 bits, and a length of 0 means its default
+// of some 46 ms, so 65536 would wake it 21 times a second.
+constexpr int kSilentSamples = 16384;
 
 // Pitches are rounded to hundredths so that the resampled copies of a sound stay few.
 int PitchKey(float pitch) {
