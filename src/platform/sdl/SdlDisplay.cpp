@@ -832,8 +832,10 @@ struct SdlDisplay::State {
                 px[i] = std::round(transform.x.x * xs[i] + transform.origin.x);
                 py[i] = std::round(transform.y.y * ys[i] + transform.origin.y);
             }
-            // Only the corners take the disc. The middle and the straight edges would take its
-            // solid middle, that is the plain colour: they are filled as rectangles.
+            // In software only the corners take the disc: the renderer fills the middle and the
+            // straight edges with the plain colour anyway (they would take the disc's solid
+            // middle), and fills them much faster handed over as rectangles. A GPU filters the
+            // disc, so there all nine stay textured.
             const auto span = [](float a, float b) {
                 return std::pair(static_cast<int>(std::min(a, b)),
                                  static_cast<int>(std::abs(b - a)));
@@ -845,12 +847,15 @@ struct SdlDisplay::State {
                 const auto [y, h] = span(py[row0], py[row1]);
                 if (w > 0 && h > 0) fills[fillCount++] = {x, y, w, h};
             };
-            fill(1, 2, 0, 1);
-            fill(0, 3, 1, 2);
-            fill(1, 2, 2, 3);
-            Fill(fills, fillCount, color);
-            for (int row = 0; row < 3; row += 2) {
-                for (int column = 0; column < 3; column += 2) {
+            if (software) {
+                fill(1, 2, 0, 1);
+                fill(0, 3, 1, 2);
+                fill(1, 2, 2, 3);
+                Fill(fills, fillCount, color);
+            }
+            const int step = software ? 2 : 1;  // corners only, or all nine
+            for (int row = 0; row < 3; row += step) {
+                for (int column = 0; column < 3; column += step) {
                     if (px[column + 1] == px[column] || py[row + 1] == py[row]) continue;
                     const float u0 = uvs[column], u1 = uvs[column + 1];
                     const float v0 = uvs[row], v1 = uvs[row + 1];
