@@ -655,5 +655,58 @@ TEST_F(SdlDisplayTest, DrawsRoundedBoxesWithoutSeams) {
     }
 }
 
+// Every part of a box, plain or rounded, takes its colour blended once over what lies under it:
+// the middle and the straight edges (filled apart from the corners), and nothing reaches past the
+// box's sides.
+TEST_F(SdlDisplayTest, FillsEveryPartOfABoxOnce) {
+    const Color under = Color::Bytes(40, 160, 220);
+    const struct {
+        Rect rect;
+        float radius;
+        Color color;
+    } boxes[] = {
+        {{{100.3f, 1500.6f}, {517.9f, 1683.1f}}, 0, palette::red.WithAlpha(0.4f)},
+        {{{613.7f, 1470.2f}, {1001.1f, 1601.3f}}, 0, palette::ink},
+        {{{40.9f, 1201.4f}, {305.5f, 1390.7f}}, 61.3f, palette::red.WithAlpha(0.4f)},
+        {{{377.1f, 1233.8f}, {560.2f, 1300.9f}}, 30, palette::ink.WithAlpha(0.7f)},
+        {{{640.5f, 1100.5f}, {1031.5f, 1331.5f}}, 17, palette::orange},
+        {{{81.6f, 903.3f}, {1011.7f, 1002.2f}}, 45.5f, palette::white.WithAlpha(0.25f)},
+    };
+    Frame frame;
+    frame.background = under;
+    frame.layers.emplace_back();
+    for (const auto& box : boxes)
+        frame.layers[0].items.push_back(Item(DrawItem::Box{box.radius}, box.rect, box.color));
+    for (const int height : {960, 1920}) {
+        const Image image(display_->Capture(frame, height));
+        ASSERT_TRUE(image.Valid());
+        const float scale = height / kScreenSize.y;
+        for (const auto& box : boxes) {
+            SCOPED_TRACE(std::to_string(height) + " high, box at " +
+                         std::to_string(box.rect.min.x) + "," + std::to_string(box.rect.min.y));
+            const Color c = box.color;
+            const Color once{c.r * c.a + under.r * (1 - c.a), c.g * c.a + under.g * (1 - c.a),
+                             c.b * c.a + under.b * (1 - c.a)};
+            const Vec2 min(box.rect.min.x * scale, height - box.rect.max.y * scale);
+            const Vec2 max(box.rect.max.x * scale, height - box.rect.min.y * scale);
+            const Vec2 mid = (min + max) / 2.f;
+            const auto at = [&](float x, float y) {
+                return image.Pixel(static_cast<int>(std::floor(x)),
+                                   static_cast<int>(std::floor(y)));
+            };
+            // The middle, then each straight edge two pixels in, then two pixels out.
+            const Vec2 inside[] = {mid,
+                                   {mid.x, min.y + 2},
+                                   {mid.x, max.y - 2},
+                                   {min.x + 2, mid.y},
+                                   {max.x - 2, mid.y}};
+            for (const Vec2 p : inside) EXPECT_LE(Image::Distance(at(p.x, p.y), once), 6);
+            const Vec2 outside[] = {
+                {mid.x, min.y - 2}, {mid.x, max.y + 2}, {min.x - 2, mid.y}, {max.x + 2, mid.y}};
+            for (const Vec2 p : outside) EXPECT_EQ(Image::Distance(at(p.x, p.y), under), 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wimbly

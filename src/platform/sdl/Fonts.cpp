@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <system_error>
@@ -37,8 +41,29 @@ Fonts::~Fonts() {
     for (Handle& handle : handles_) {
         if (handle.measure) TTF_CloseFont(handle.measure);
         if (handle.render) TTF_CloseFont(handle.render);
+        if (handle.mapped) munmap(handle.mapped, handle.mappedSize);
     }
 }
+
+namespace {
+
+// The whole file in memory that stays shared with the file (only the pages read become
+// resident), or null.
+void* MapFile(const std::string& file, size_t* size) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    void* mapped = nullptr;
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+        mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped == MAP_FAILED) mapped = nullptr;
+    }
+    close(fd);
+    if (mapped) *size = static_cast<size_t>(info.st_size);
+    return mapped;
+}
+
+}  // namespace
 
 bool Fonts::Open(Face face) {
     Handle& handle = handles_[face];
@@ -48,8 +73,16 @@ bool Fonts::Open(Face face) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error)) continue;
         const std::string file = path.string();
-        handle.measure = TTF_OpenFont(file.c_str(), static_cast<int>(kReferenceSize));
-        handle.render = TTF_OpenFont(file.c_str(), static_cast<int>(kReferenceSize));
+        handle.mapped = MapFile(file, &handle.mappedSize);
+        const auto openFont = [&] {
+            const int size = static_cast<int>(kReferenceSize);
+            if (!handle.mapped) return TTF_OpenFont(file.c_str(), size);
+            SDL_RWops* bytes =
+                SDL_RWFromConstMem(handle.mapped, static_cast<int>(handle.mappedSize));
+            return bytes ? TTF_OpenFontRW(bytes, 1, size) : nullptr;
+        };
+        handle.measure = openFont();
+        handle.render = openFont();
         if (handle.measure && handle.render) {
             // Light hinting moves glyphs only vertically, which keeps advances close to
             // proportional across sizes.
@@ -63,7 +96,9 @@ bool Fonts::Open(Face face) {
         }
         if (handle.measure) TTF_CloseFont(handle.measure);
         if (handle.render) TTF_CloseFont(handle.render);
+        if (handle.mapped) munmap(handle.mapped, handle.mappedSize);
         handle.measure = handle.render = nullptr;
+        handle.mapped = nullptr;
     }
     SDL_Log("No font %s: text in it will not show", kFileNames[face]);
     return false;

@@ -67,6 +67,9 @@ private:
         _TTF_Font* render = nullptr;   // at whatever size was rendered last
         int renderSize = 0;
         Metrics metrics;
+        // The font file, mapped: read from memory, a glyph costs no seeks and reads of the file.
+        void* mapped = nullptr;
+        size_t mappedSize = 0;
     };
 
     bool Open(Face face);

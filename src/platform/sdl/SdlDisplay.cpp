@@ -443,6 +443,18 @@ struct SdlDisplay::State {
         clipSet = true;
     }
 
+    // Rectangles of one colour, within the clip. An opaque colour replaces what is there, which
+    // the renderer does many times faster than blending. The software renderer fills a
+    // rectangle several times faster than the two triangles of a mesh over the same pixels, and
+    // blends a translucent colour into them to the same level.
+    void Fill(const SDL_Rect* rects, int count, SDL_Color color) {
+        if (count <= 0) return;
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRects(renderer, rects, count);
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+
     static Affine ToPixels(SDL_Rect area) {
         return {Vec2(area.w / kScreenSize.x, 0), Vec2(0, -area.h / kScreenSize.y),
                 Vec2(static_cast<float>(area.x), static_cast<float>(area.y + area.h))};
@@ -786,13 +798,27 @@ struct SdlDisplay::State {
             radius * std::max(glm::length(transform.x), glm::length(transform.y));
         SDL_Texture* corner = pixelRadius >= 0.5f ? Corner(pixelRadius) : nullptr;
         if (!corner) {
+            if (software && transform.x.y == 0 && transform.y.x == 0 && transform.x.x > 0 &&
+                transform.y.y < 0) {
+                // The pixels the software renderer covers with such a quad: its corner and its
+                // size truncated apart, at least a pixel each way.
+                const Vec2 topLeft = transform * Vec2(r.min.x, r.max.y);
+                const Vec2 bottomRight = transform * Vec2(r.max.x, r.min.y);
+                const float w = bottomRight.x - topLeft.x, h = bottomRight.y - topLeft.y;
+                if (!(w > 0 && h > 0)) return;
+                const SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                                    std::max(1, static_cast<int>(w)),
+                                    std::max(1, static_cast<int>(h))};
+                Fill(&rect, 1, color);
+                return;
+            }
             AddQuad(r, transform, color, Vec2(0), Vec2(1));
             mesh.Draw(renderer, nullptr, color.a == 255);
             return;
         }
         // Nine patches of the disc: its quarters at the corners, its middle stretched between.
-        // All nine go in one textured mesh (the centre takes the disc's solid middle): drawn
-        // apart, plain and textured triangles leave hairline gaps where they meet.
+        // Turned, all nine go in one textured mesh (the centre takes the disc's solid middle):
+        // drawn apart, plain and textured triangles leave hairline gaps where they meet.
         const float xs[4] = {r.min.x, r.min.x + radius, r.max.x - radius, r.max.x};
         const float ys[4] = {r.max.y, r.max.y - radius, r.min.y + radius, r.min.y};
         const float uvs[4] = {0, 0.5f, 0.5f, 1};
@@ -806,8 +832,30 @@ struct SdlDisplay::State {
                 px[i] = std::round(transform.x.x * xs[i] + transform.origin.x);
                 py[i] = std::round(transform.y.y * ys[i] + transform.origin.y);
             }
-            for (int row = 0; row < 3; ++row) {
-                for (int column = 0; column < 3; ++column) {
+            // In software only the corners take the disc: the renderer fills the middle and the
+            // straight edges with the plain colour anyway (they would take the disc's solid
+            // middle), and fills them much faster handed over as rectangles. A GPU filters the
+            // disc, so there all nine stay textured.
+            const auto span = [](float a, float b) {
+                return std::pair(static_cast<int>(std::min(a, b)),
+                                 static_cast<int>(std::abs(b - a)));
+            };
+            SDL_Rect fills[3];
+            int fillCount = 0;
+            const auto fill = [&](int column0, int column1, int row0, int row1) {
+                const auto [x, w] = span(px[column0], px[column1]);
+                const auto [y, h] = span(py[row0], py[row1]);
+                if (w > 0 && h > 0) fills[fillCount++] = {x, y, w, h};
+            };
+            if (software) {
+                fill(1, 2, 0, 1);
+                fill(0, 3, 1, 2);
+                fill(1, 2, 2, 3);
+                Fill(fills, fillCount, color);
+            }
+            const int step = software ? 2 : 1;  // corners only, or all nine
+            for (int row = 0; row < 3; row += step) {
+                for (int column = 0; column < 3; column += step) {
                     if (px[column + 1] == px[column] || py[row + 1] == py[row]) continue;
                     const float u0 = uvs[column], u1 = uvs[column + 1];
                     const float v0 = uvs[row], v1 = uvs[row + 1];
