@@ -180,9 +180,12 @@ int main(int argc, char** argv) {
                 const int most = idle ? kIdleSteps : 4;
                 for (int steps = 0; time >= next && steps < most && running; ++steps) {
                     next += World::kFrameSeconds;
-                    // Only the last of the frames taken together is drawn when idle.
+                    // Only the last of the frames taken together is drawn: when drawing takes
+                    // longer than a frame (a large window on the software renderer), drawing
+                    // every frame caught up would fall further behind each time, and the game's
+                    // clock would run slow.
                     const bool last = time < next || steps + 1 == most;
-                    running = app.Step(!idle || last);
+                    running = app.Step(last);
                 }
                 if (app.FramesDrawn() != drawn) livelyUntil = now() + kLivelySeconds;
                 if (time < livelyUntil) {
