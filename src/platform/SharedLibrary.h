@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <initializer_list>
+#include <set>
 #include <string>
 
 namespace wimbly {
@@ -43,6 +44,35 @@ public:
 private:
     void* handle_ = nullptr;
     std::string why_;
+};
+
+// A table of one library's functions, filled once for the whole process by `fill` (which finds
+// each of them in the library). A library that cannot be opened, or lacks one of the functions,
+// is tried only once.
+template <class Calls>
+class LibraryCalls {
+public:
+    using Fill = bool (*)(SharedLibrary& library, Calls& calls);
+
+    // The table of `library`, opened on the first call; null when it cannot be used, or when
+    // another library filled the table. `why` is set on the one call that found it unusable.
+    const Calls* Open(const std::string& library, Fill fill, std::string* why) {
+        if (!opened_.empty()) return opened_ == library ? &calls_ : nullptr;
+        if (failed_.count(library)) return nullptr;
+        SharedLibrary found({library.c_str()});
+        if (!found || !fill(found, calls_)) {
+            failed_.insert(library);
+            *why = found.Why();
+            return nullptr;
+        }
+        opened_ = library;
+        return &calls_;
+    }
+
+private:
+    Calls calls_{};
+    std::string opened_;
+    std::set<std::string> failed_;
 };
 
 }  // namespace wimbly

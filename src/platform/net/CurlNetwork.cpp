@@ -11,7 +11,6 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -49,23 +48,19 @@ const CurlCalls* curl = nullptr;
 // Opens the library on first call. Null, said once, when it cannot be opened: every request then
 // fails as it does with no network. One libcurl serves the whole process.
 const CurlCalls* OpenCurl(const std::string& library) {
-    static std::string opened;
-    static CurlCalls calls;
-    static std::set<std::string> failed;
-    if (curl) return opened == library ? curl : nullptr;
-    if (failed.count(library)) return nullptr;
-    SharedLibrary found({library.c_str()});
-    bool complete = bool(found);
-#define WIMBLY_CURL_CALL(name) complete = complete && found.Find("curl_" #name, calls.name);
-    WIMBLY_CURL_CALLS(WIMBLY_CURL_CALL)
+    static LibraryCalls<CurlCalls> calls;
+    std::string why;
+    const CurlCalls* opened = calls.Open(
+        library,
+        [](SharedLibrary& found, CurlCalls& table) {
+#define WIMBLY_CURL_CALL(name) &&found.Find("curl_" #name, table.name)
+            return true WIMBLY_CURL_CALLS(WIMBLY_CURL_CALL);
 #undef WIMBLY_CURL_CALL
-    if (!complete) {
-        failed.insert(library);
-        Log(fmt::format("no network: cannot use {} ({})", library, found.Why()));
-        return nullptr;
-    }
-    opened = library;
-    return curl = &calls;
+        },
+        &why);
+    if (!why.empty()) Log(fmt::format("no network: cannot use {} ({})", library, why));
+    if (opened) curl = opened;
+    return opened;
 }
 
 std::string Lower(std::string_view text) {

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 
 namespace wimbly {
 
@@ -55,24 +54,20 @@ const MixerCalls* mix = nullptr;
 // Opens the library on first call; false, said once, when it cannot be opened: then sounds play
 // silently, as with no sound card. One mixer serves the whole process.
 bool OpenMixer(const std::string& library) {
-    static std::string opened;
-    static MixerCalls calls;
-    static std::set<std::string> failed;
-    if (mix) return opened == library;
-    if (failed.count(library)) return false;
-    SharedLibrary found({library.c_str()});
-    bool complete = bool(found);
-#define WIMBLY_MIXER_CALL(name) complete = complete && found.Find("Mix_" #name, calls.name);
-    WIMBLY_MIXER_CALLS(WIMBLY_MIXER_CALL)
+    static LibraryCalls<MixerCalls> calls;
+    std::string why;
+    const MixerCalls* opened = calls.Open(
+        library,
+        [](SharedLibrary& found, MixerCalls& table) {
+#define WIMBLY_MIXER_CALL(name) &&found.Find("Mix_" #name, table.name)
+            return true WIMBLY_MIXER_CALLS(WIMBLY_MIXER_CALL);
 #undef WIMBLY_MIXER_CALL
-    if (!complete) {
-        failed.insert(library);
-        log::Warning("No sound mixer: cannot use {} ({}); playing silently", library, found.Why());
-        return false;
-    }
-    opened = library;
-    mix = &calls;
-    return true;
+        },
+        &why);
+    if (!why.empty())
+        log::Warning("No sound mixer: cannot use {} ({}); playing silently", library, why);
+    if (opened) mix = opened;
+    return opened != nullptr;
 }
 
 bool IsPlainName(std::string_view name) {
